@@ -1,0 +1,42 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/Host.h"
+#include "host/ScriptedDesktop.h"
+
+namespace belvo::testing {
+
+// A host on the scripted desktop with one form, and shorthand to give it controls.
+class HostFixture : public ::testing::Test {
+protected:
+    HostFixture() : host(desktop), form(*host.AddForm("Form1")) {}
+
+    // A form with a border whose inner area is `scaleWidth` x `scaleHeight` twips.
+    void SizeForm(double scaleWidth, double scaleHeight) {
+        form.Set("Width", scaleWidth + metrics::kFrameWidth);
+        form.Set("Height", scaleHeight + metrics::kFrameHeight);
+    }
+
+    Control& Add(ControlKind kind, const std::string& name, double left, double top, double width,
+                 double height, Object* container = nullptr) {
+        Control* control = form.AddControl({kind, name, std::nullopt, container, {}});
+        EXPECT_NE(control, nullptr) << name;
+        control->Call("Move", {left, top, width, height});
+        return *control;
+    }
+
+    double Get(Object& object, const char* property) {
+        auto got = object.Get(property);
+        EXPECT_TRUE(got.ok()) << property;
+        return got ? AsNumber(got.value()).value_or(-99999) : -99999;
+    }
+
+    ScriptedDesktop desktop;
+    Host host;
+    Form& form;
+};
+
+}  // namespace belvo::testing
