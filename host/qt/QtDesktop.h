@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "host/Desktop.h"
+
+class QTextBrowser;
+class QTimer;
+
+namespace belvo {
+
+// The desktop of the running program, on Qt Widgets.
+//
+// A QApplication must exist before a QtDesktop is made and must outlive it; every member runs on
+// the QApplication's thread.
+//
+// Settings: one INI file per application name, $XDG_CONFIG_HOME/Belvo/<app>.ini (~/.config when
+// XDG_CONFIG_HOME is unset), looked up at every call, so that one run reads what the run before
+// wrote. A section is an INI group, a key an INI key, both case-sensitive; a '/', '\' or '%' in
+// the application name, section or key is kept as %2F, %5C, %25, so that every name round-trips
+// and "a/b" never meets section "a", key "b". An empty key is never stored: GetSetting gives the
+// fallback and SaveSetting fails. SaveSetting fails with HostError::InvalidCall when the file
+// cannot be written (a read-only folder, say); what was stored before stays.
+//
+// MsgBox: button sets 0 to 5 (any other shows OK alone), icons 16 to 64, default button 0, 256
+// or 512 (one the set does not have falls back to the first). Esc and the close box answer
+// Cancel when the box has a Cancel button; without one they answer what Qt makes the escape
+// button: OK of OK alone, No of Yes and No, Abort of Abort, Retry and Ignore.
+//
+// Timers raise their control's Timer event from Qt's event loop, so the control of a running
+// timer must exist whenever that loop runs: destroy the Host after the loop has ended.
+class QtDesktop : public Desktop {
+public:
+    // `appTitle` is App.Title; the wizard's is "Belvo Wizard".
+    explicit QtDesktop(std::string appTitle);
+    QtDesktop(const QtDesktop&) = delete;
+    QtDesktop& operator=(const QtDesktop&) = delete;
+    ~QtDesktop() override;
+
+    std::string AppTitle() const override { return title_; }
+    // The primary screen in twips: pixels times 1440 over its logical DPI. 0 x 0 without a screen.
+    ScreenSize Screen() const override;
+
+    std::string GetSetting(const std::string& app, const std::string& section,
+                           const std::string& key, const std::string& fallback) override;
+    Status SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                       const std::string& value) override;
+
+    // Modal over the whole application. The host's line break, character 10 then 13, and the
+    // usual 13 then 10 both show as one line break. An empty title shows App.Title.
+    std::int16_t MsgBox(const std::string& prompt, std::int16_t buttons,
+                        const std::string& title) override;
+
+    // With a debugger attached, stops in it with SIGTRAP. Without one, writes the reason and a
+    // backtrace to stderr and returns: a developer's program must not die of a diagnostic.
+    void DebugBreak(const std::string& reason) override;
+    // Flushes the C streams and ends the process with status 0 at once; no destructor runs, as
+    // no Unload runs. Settings are not lost: every SaveSetting has already reached its file.
+    [[noreturn]] void End() override;
+
+    void ClipboardSetText(const std::string& text) override;
+    // Shows `file` in a non-modal help window that later calls reuse. The file is looked for next
+    // to the executable, then in the current folder, its name's case ignored; HTML shows as HTML,
+    // anything else as plain text. Every command shows the whole file. A file not found gives a
+    // window that says so.
+    void ShowHelp(const std::string& file, std::int16_t command) override;
+
+    // Runs a QTimer while the control is Enabled, its Interval, rounded to whole milliseconds,
+    // is positive and the control is not removed; stops and forgets it otherwise.
+    void TimerChanged(Control& timer) override;
+
+    void DoEvents() override;
+
+private:
+    std::string title_;
+    QObject timerOwner_;  // parent of every QTimer below, and of stopped ones not yet deleted
+    std::map<Control*, QTimer*> timers_;
+    std::unique_ptr<QTextBrowser> help_;
+};
+
+}  // namespace belvo
