@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "resizer/Records.h"
+
+namespace belvo {
+
+class Object;
+
+// The whole state of one CBelvo instance, in declaration order. Objects are referenced, never
+// owned. Every per-control array runs from 0 to mnLastCtr (and is empty before the first
+// capture); index i means the same control in each.
+struct BelvoState {
+    std::int16_t mnLastCtr = 0;
+    std::int16_t mnRestrictCount = 0;
+    Object* moParent = nullptr;  // the MDI parent of an MDI child, else the Screen
+    Object* moForm = nullptr;
+    std::string msFormName;
+    tFormDims mtCurDims;   // at the latest CaptureFormDims
+    tFormDims mtOrigDims;  // at the first capture: the original size
+    tFormDims mtPrevDims;  // at the latest full pass
+    std::vector<Object*> moCtr;
+    std::vector<bool> mbPlaced;
+    tCtrDims mtCtr;  // scratch record of CaptureCtr
+    std::vector<tCtrDims> mtOrigCtr;
+    std::vector<tCtrDims> mtNewCtr;
+    std::vector<tCtrFont> mtCtrFont;
+    // Restriction table: row r (1 to mnRestrictCount) is element r - 1; column 0 the control's
+    // index, column 1 its restriction word.
+    std::vector<std::array<std::int16_t, 2>> mnRestrictions;
+    std::int16_t mnMinWidth = 0;
+    std::int16_t mnMinHeight = 0;
+    std::int16_t mnMaxFontSize = 1;
+    Object* mchkAutoFontSize = nullptr;
+    bool mbShrinkFixed = true;
+    bool mbFixLeft = false;
+    bool mbFixTop = false;
+    bool mbFixRight = false;
+    bool mbFixBottom = false;
+    bool mbFixWidth = false;
+    bool mbFixHeight = false;
+    bool mbKeepOld = false;
+    std::int16_t mnRemember = 1;
+    Object* mchkRemember = nullptr;
+    bool mbSettingsFound = false;
+    bool mbBatch = false;
+    // The resize pass's own guard: a pass is running, and a call came in meanwhile.
+    bool bInResize = false;
+    bool bResizeAgain = false;
+};
+
+}  // namespace belvo

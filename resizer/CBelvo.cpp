@@ -1,0 +1,388 @@
+// Binding the instance to its form and capturing the form: the records every later step reads.
+
+#include "resizer/CBelvo.h"
+
+#include <algorithm>
+
+#include "host/Form.h"
+#include "host/Host.h"
+#include "resizer/HostAccess.h"
+#include "resizer/Numbers.h"
+#include "resizer/modBVLimit.h"
+
+namespace belvo {
+
+using namespace hostaccess;
+using numbers::Assign;
+
+namespace {
+
+constexpr double kHiddenBelow = -1000;  // a Left below this marks a control moved out of sight
+constexpr double kHiddenShift = 75000;  // how far such a control was moved to the left
+constexpr std::int16_t kHourglass = 11;
+
+bool IsContainerType(const std::string& typeName) {
+    return typeName == "PictureBox" || typeName == "Frame" || typeName == "SSTab";
+}
+
+// Read as the host coerces an unreadable flag: a form whose MDIChild cannot be read is taken
+// for an ordinary form.
+bool IsMDIChild(Object* form) { return ReadBool(form, "MDIChild").value_or(false); }
+
+}  // namespace
+
+CBelvo::CBelvo(Host& host) : host_(host) {}
+
+CBelvo::~CBelvo() = default;
+
+void CBelvo::ReportMisuse(std::int16_t nCode, bool withForm,
+                          const std::optional<std::string>& text) {
+    modBVLimit::ReportMisuse(host_.GetDesktop(), nCode, withForm ? moForm : nullptr, text);
+}
+
+void CBelvo::DoEvents() { host_.GetDesktop().DoEvents(); }
+
+void CBelvo::Form(Object* form) {
+    // 1. Restrictions recorded while binding (the special check boxes') only record.
+    mbBatch = true;
+    // 2.
+    moForm = form;
+    if (auto name = ReadText(form, "Name")) msFormName = *name;
+    if (!IsMDIChild(form)) {
+        // 3. An ordinary form is bounded by the screen, unless an MDI parent was given for it.
+        if (Is(moParent, "MDIForm")) {
+            ReportMisuse(104, true);
+            mbBatch = false;
+            return;
+        }
+        moParent = &host_.GetScreen();
+        ResetDimensions();
+        LoadSettings();
+    } else {
+        // 4. An MDI child must not be shown by its parent before its placement is restored.
+        if (moParent == nullptr) {
+            ReportMisuse(103, true);
+            mbBatch = false;
+            return;
+        }
+        bool autoShow = ReadBool(moParent, "AutoShowChildren").value_or(false);
+        Write(moParent, "AutoShowChildren", false);
+        ResetDimensions();
+        LoadSettings();
+        Write(moParent, "AutoShowChildren", autoShow);
+    }
+    // 5. By default the form cannot become smaller than its original outer size.
+    MinWidth(1);
+    MinHeight(1);
+    // 6.
+    mbBatch = false;
+}
+
+void CBelvo::MDIForm(Object* mdiForm) {
+    if (moForm == nullptr || IsMDIChild(moForm)) {
+        moParent = mdiForm;
+        return;
+    }
+    ReportMisuse(104, true);
+}
+
+void CBelvo::ResetDimensions() {
+    // 1.
+    if (moForm == nullptr) {
+        ReportMisuse(106, false, "ResetDimensions method");
+        return;
+    }
+    // 2.
+    Write(moForm, "MousePointer", static_cast<double>(kHourglass));
+    // 3. A minimized form reports no usable size; a maximized one stays as it is.
+    if (ReadNumber(moForm, "WindowState") == 1) Write(moForm, "WindowState", 0.0);
+    // 4.
+    CaptureFormDims();
+    // 5. A form captured with at most one control counts as captured for the first time.
+    const bool firstCapture = mnLastCtr <= 0;
+    std::vector<std::array<std::int16_t, 2>> savedRows;
+    if (firstCapture) {
+        mtOrigDims = mtCurDims;
+    } else if (mnRestrictCount > 0) {
+        savedRows.assign(mnRestrictions.begin(), mnRestrictions.begin() + mnRestrictCount);
+        ResetRestrictedControls();
+    }
+    // 6.
+    auto* form = dynamic_cast<belvo::Form*>(moForm);
+    std::size_t count = form != nullptr ? form->Controls().size() : 0;
+    Assign(mnLastCtr, numbers::ToInteger(static_cast<double>(count) - 1));
+    SizeControlArrays(false);
+    // The targets of the last pass are gone with the old records: the next pass recomputes both
+    // axes, whichever of them changed.
+    mtPrevDims = tFormDims{};
+    // 7. Every control is taken from the collection before any is captured, so that a container
+    // that comes after its contents in the collection is found as their container.
+    for (std::size_t at = 0; at < moCtr.size() && at < count; ++at)
+        moCtr[at] = form->Controls()[at];
+    index_.ClearNames();
+    index_.ClearChildren();
+    for (std::size_t at = 0; at < moCtr.size(); ++at) IndexName(static_cast<std::int16_t>(at));
+    // A Resize that the pump delivers while the records are half rebuilt is held off, as one
+    // arriving during a pass is, and runs once the capture is complete.
+    const bool passRunning = bInResize;
+    bInResize = true;
+    for (std::size_t at = 0; at < moCtr.size(); ++at) {
+        auto i = static_cast<std::int16_t>(at);
+        // 7.2 The special check boxes are parked and restricted before they are captured.
+        if (firstCapture) {
+            auto name = ReadText(moCtr[at], "Name");
+            if (name == "chkBVMemory")
+                AttachChkMemory(i);
+            else if (name == "chkBVAutoFontSize")
+                AttachChkAutoFontSize(i);
+        }
+        // 7.3
+        CaptureCtr(i);
+        StoreOrigCtr(i);
+        // 7.4
+        tCtrFont& font = mtCtrFont[at];
+        if (auto size = ReadNumber(moCtr[at], "FontSize"))
+            Assign(font.FontSize, numbers::ToInteger(*size));
+        if (auto width = ReadNumber(moCtr[at], "Width"))
+            Assign(font.FontToWidth, numbers::SingleQuotient(font.FontSize, *width));
+        if (auto height = ReadNumber(moCtr[at], "Height"))
+            Assign(font.FontToHeight, numbers::SingleQuotient(font.FontSize, *height));
+        font.MaxFontSize = FontCap(i, mnMaxFontSize);
+        font.UseFormMax = true;
+        // 7.5
+        if (!firstCapture) RecaptureCtr(i, true);
+        // 7.6
+        DoEvents();
+    }
+    bInResize = passRunning;
+    // 8. The developer's restrictions come back and are applied.
+    if (!savedRows.empty()) {
+        mnRestrictCount = static_cast<std::int16_t>(savedRows.size());
+        mnRestrictions = std::move(savedRows);
+        for (std::size_t row = 0; row < mnRestrictions.size(); ++row)
+            index_.AddRow(mnRestrictions[row][0], static_cast<std::int32_t>(row) + 1);
+        Resize(moForm);
+    }
+    // 9.
+    Write(moForm, "MousePointer", 0.0);
+    if (!passRunning && bResizeAgain) {
+        bResizeAgain = false;
+        Resize();
+    }
+}
+
+void CBelvo::SizeControlArrays(bool keepContents) {
+    auto size = static_cast<std::size_t>(std::max<int>(mnLastCtr + 1, 0));
+    if (!keepContents) {
+        moCtr.clear();
+        mbPlaced.clear();
+        mtOrigCtr.clear();
+        mtNewCtr.clear();
+        mtCtrFont.clear();
+    }
+    moCtr.resize(size, nullptr);
+    mtOrigCtr.resize(size);
+    mtNewCtr.resize(size);
+    mtCtrFont.resize(size);
+    mbPlaced.resize(size, false);
+}
+
+void CBelvo::StoreOrigCtr(std::int16_t nIndex) {
+    mtOrigCtr[static_cast<std::size_t>(nIndex)] = mtCtr;
+    index_.SetContainer(nIndex, mtCtr.ContainerIndex);
+}
+
+void CBelvo::IndexName(std::int16_t nIndex) {
+    Object* control = moCtr[static_cast<std::size_t>(nIndex)];
+    if (control == nullptr) return;
+    std::optional<std::int16_t> index;
+    if (auto number = ReadNumber(control, "Index")) index = numbers::ToInteger(*number);
+    index_.AddName(nIndex, ReadText(control, "Name"), index);
+}
+
+void CBelvo::CaptureFormDims() {
+    static constexpr std::pair<const char*, std::int16_t tFormDims::*> kFields[] = {
+        {"Width", &tFormDims::Width},
+        {"Height", &tFormDims::Height},
+        {"ScaleWidth", &tFormDims::ScaleWidth},
+        {"ScaleHeight", &tFormDims::ScaleHeight},
+    };
+    for (const auto& [property, field] : kFields)
+        if (auto value = ReadNumber(moForm, property))
+            Assign(mtCurDims.*field, numbers::ToInteger(*value));
+}
+
+void CBelvo::CaptureCtr(std::int16_t nIndex) {
+    Object* control = moCtr[static_cast<std::size_t>(nIndex)];
+    // 1. A container that cannot be read, or is not among the captured controls, leaves the
+    // control on the form.
+    mtCtr.ContainerIndex = -2;
+    if (auto container = Read(control, "Container"))
+        if (auto found = FindCtr(AsObject(container.value()))) mtCtr.ContainerIndex = *found;
+    // 2.
+    mtCtr.Container =
+        mtCtr.ContainerIndex < 0 ? moForm : moCtr[static_cast<std::size_t>(mtCtr.ContainerIndex)];
+    mtCtr.ContainerWidth = InnerWidth(mtCtr.Container);
+    mtCtr.ContainerHeight = InnerHeight(mtCtr.Container);
+    auto typeName = TypeNameOf(control);
+    if (Is(control, "Line")) {
+        // 3. A line by its end points.
+        auto x1 = ReadNumber(control, "X1");
+        if (x1) Assign(mtCtr.Left, numbers::ToLong(*x1 < kHiddenBelow ? *x1 + kHiddenShift : *x1));
+        if (auto y1 = ReadNumber(control, "Y1")) Assign(mtCtr.Top, numbers::ToInteger(*y1));
+        if (auto x2 = ReadNumber(control, "X2"); x2 && x1)
+            Assign(mtCtr.Width, numbers::ToInteger(*x2 - *x1));
+        if (auto y2 = ReadNumber(control, "Y2"))
+            Assign(mtCtr.Height, numbers::ToInteger(*y2 - mtCtr.Top));
+        mtCtr.IsContainer = false;
+    } else {
+        // 4. A control hidden by moving it 75000 twips to the left keeps its real place.
+        if (auto left = ReadNumber(control, "Left"))
+            Assign(mtCtr.Left,
+                   numbers::ToLong(*left < kHiddenBelow ? *left + kHiddenShift : *left));
+        if (auto top = ReadNumber(control, "Top")) Assign(mtCtr.Top, numbers::ToInteger(*top));
+        if (auto width = ReadNumber(control, "Width"))
+            Assign(mtCtr.Width, numbers::ToInteger(*width));
+        if (auto height = ReadNumber(control, "Height"))
+            Assign(mtCtr.Height, numbers::ToInteger(*height));
+        if (typeName) {
+            mtCtr.IsContainer = IsContainerType(*typeName);
+            if (mtCtr.IsContainer) {
+                mtCtr.InnerWidth = InnerWidth(control);
+                mtCtr.InnerHeight = InnerHeight(control);
+            }
+        }
+    }
+    // 5. The +1 keeps a control at the container's very edge from a zero ratio.
+    Assign(mtCtr.LeftRatio,
+           numbers::SingleQuotient(static_cast<double>(mtCtr.Left) + 1, mtCtr.ContainerWidth));
+    Assign(mtCtr.TopRatio,
+           numbers::SingleQuotient(static_cast<double>(mtCtr.Top) + 1, mtCtr.ContainerHeight));
+    Assign(mtCtr.WidthRatio, numbers::SingleQuotient(mtCtr.Width, mtCtr.ContainerWidth));
+    Assign(mtCtr.HeightRatio, numbers::SingleQuotient(mtCtr.Height, mtCtr.ContainerHeight));
+}
+
+void CBelvo::RecaptureCtr(std::int16_t nIndex, bool bFont) {
+    auto at = static_cast<std::size_t>(nIndex);
+    // 1. The factors back to the original size; a zero size leaves a factor at 0.
+    float fW = numbers::SingleQuotient(mtOrigDims.Width, mtCurDims.Width).value_or(0);
+    float fH = numbers::SingleQuotient(mtOrigDims.Height, mtCurDims.Height).value_or(0);
+    // 2.
+    CaptureCtr(nIndex);
+    StoreOrigCtr(nIndex);
+    // 3. Left is a Long, scaled in double precision; the Integers in single precision.
+    tCtrDims& orig = mtOrigCtr[at];
+    Assign(orig.Left, numbers::ToLong(static_cast<double>(orig.Left) * static_cast<double>(fW)));
+    Assign(orig.Top, numbers::ToInteger(static_cast<float>(orig.Top) * fH));
+    Assign(orig.Width, numbers::ToInteger(static_cast<float>(orig.Width) * fW));
+    Assign(orig.Height, numbers::ToInteger(static_cast<float>(orig.Height) * fH));
+    // 4. Fixed fonts (form-wide value 0) keep the size they have.
+    if (!bFont) return;
+    tCtrFont& font = mtCtrFont[at];
+    if (auto size = ReadNumber(moCtr[at], "FontSize")) {
+        if (mnMaxFontSize != 0) {
+            float fF = std::max(fW, fH);
+            if (auto scaled =
+                    numbers::ToSingle(static_cast<double>(fF) * static_cast<float>(*size)))
+                Assign(font.FontSize, numbers::ToInteger(*scaled));
+        } else {
+            Assign(font.FontSize, numbers::ToInteger(*size));
+        }
+    }
+    Assign(font.FontToWidth, numbers::SingleQuotient(font.FontSize, orig.Width));
+    Assign(font.FontToHeight, numbers::SingleQuotient(font.FontSize, orig.Height));
+}
+
+std::optional<std::int16_t> CBelvo::FindCtr(Object* oControl) {
+    // 1. Whatever the lookup cannot name is reported, and the caller acts on no control at all:
+    // going on with control 0 would touch a control the developer never named.
+    auto name = Read(oControl, "Name");
+    if (!name) {
+        if (name.error() == HostError::ObjectNotSet) ReportMisuse(109, true);
+        if (name.error() == HostError::NoSuchProperty) ReportMisuse(107, true, "Resize");
+        return std::nullopt;
+    }
+    auto text = AsText(name.value());
+    if (!text) return std::nullopt;
+    // 2.
+    if (*text == msFormName) return -1;
+    // 3. The first control of the same name and the same Index; a control that cannot tell its
+    // name or Index matches.
+    std::optional<std::int16_t> index;
+    if (auto number = ReadNumber(oControl, "Index")) index = numbers::ToInteger(*number);
+    auto found = index_.Find(*text, index, [this](std::int16_t i) -> std::optional<std::int16_t> {
+        auto number = ReadNumber(moCtr[static_cast<std::size_t>(i)], "Index");
+        return number ? numbers::ToInteger(*number) : std::nullopt;
+    });
+    if (found) return found;
+    // 4.
+    ReportMisuse(102, true, *text);
+    return std::nullopt;
+}
+
+std::int16_t CBelvo::InnerWidth(Object* oObject) {
+    auto typeName = TypeNameOf(oObject);
+    if (!typeName) return 0;
+    bool inner = *typeName == msFormName || *typeName == "PictureBox" || *typeName == "MDIForm";
+    auto value = ReadNumber(oObject, inner ? "ScaleWidth" : "Width");
+    return value ? numbers::ToInteger(*value).value_or(0) : 0;
+}
+
+std::int16_t CBelvo::InnerHeight(Object* oObject) {
+    auto typeName = TypeNameOf(oObject);
+    if (!typeName) return 0;
+    bool inner = *typeName == msFormName || *typeName == "PictureBox" || *typeName == "MDIForm";
+    auto value = ReadNumber(oObject, inner ? "ScaleHeight" : "Height");
+    return value ? numbers::ToInteger(*value).value_or(0) : 0;
+}
+
+std::int16_t CBelvo::ParentWidth() {
+    auto value = ReadNumber(moParent, Is(moParent, "MDIForm") ? "ScaleWidth" : "Width");
+    return value ? numbers::ToInteger(*value).value_or(0) : 0;
+}
+
+std::int16_t CBelvo::ParentHeight() {
+    auto value = ReadNumber(moParent, Is(moParent, "MDIForm") ? "ScaleHeight" : "Height");
+    return value ? numbers::ToInteger(*value).value_or(0) : 0;
+}
+
+void CBelvo::Added(Object* oControl) {
+    // 1.
+    if (moForm == nullptr) {
+        ReportMisuse(106, false, "Added method");
+        return;
+    }
+    // 2. A form already holding the most controls an index can count takes no more.
+    auto last = numbers::ToInteger(static_cast<double>(mnLastCtr) + 1);
+    if (!last) return;
+    mnLastCtr = *last;
+    SizeControlArrays(true);
+    // 3.
+    CaptureFormDims();
+    auto at = static_cast<std::size_t>(mnLastCtr);
+    moCtr[at] = oControl;
+    IndexName(mnLastCtr);
+    // 4., 5.
+    RecaptureCtr(mnLastCtr, true);
+    mtCtrFont[at].MaxFontSize = FontCap(mnLastCtr, mnMaxFontSize);
+    mtCtrFont[at].UseFormMax = true;
+    // 6.
+    Resize(oControl);
+}
+
+void CBelvo::Moved(Object* oControl) {
+    // 1.
+    if (moForm == nullptr) {
+        ReportMisuse(106, false, "Moved method");
+        return;
+    }
+    // 2. The form itself has no record to store; its pass below lays everything out.
+    auto found = FindCtr(oControl);
+    if (!found) return;
+    CaptureFormDims();
+    if (*found >= 0) RecaptureCtr(*found);
+    // 3.
+    Resize(oControl);
+}
+
+}  // namespace belvo

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "resizer/BelvoState.h"
+#include "resizer/ControlIndex.h"
+
+namespace belvo {
+
+class Host;
+class Object;
+
+// Makes one absolutely positioned form dynamic: bound to the form with Form (after MDIForm for an
+// MDI child), it captures the form's size and every control's place, size, container and font;
+// on each Resize it moves and resizes every control in proportion to its container, honouring
+// the restrictions recorded with RestrictCtr, RestrictAll and Enlarge and the form's minimum size.
+//
+// The instance references the form, its controls and the host; it owns none of them, and they
+// must outlive it (the form releases its instance in its Unload event). Nothing is thrown: a host
+// property that cannot be read or set is skipped and the member goes on with its next step, and a
+// misuse (a member used before Form is set, an object that is not a control of the form) raises
+// the diagnostics prompt of modBVLimit, after which the member returns without acting.
+//
+// All calls must come on the host's user-interface thread. Members may let pending events run;
+// a Resize that arrives while a pass runs becomes exactly one further pass.
+class CBelvo : private BelvoState {
+public:
+    explicit CBelvo(Host& host);
+    CBelvo(const CBelvo&) = delete;
+    CBelvo& operator=(const CBelvo&) = delete;
+    ~CBelvo();
+
+    // Binds the instance to `form` and captures it. For an MDI child, set MDIForm first.
+    void Form(Object* form);
+    // Records the MDI parent of an MDI child; set it before Form.
+    void MDIForm(Object* mdiForm);
+
+    // Lays the form out again. Without an argument: along the axes whose size changed since the
+    // last full pass (this is what the form's Resize event calls). With the form: the whole form
+    // along both axes. With a control: that control and, for a container, its contents.
+    void Resize();
+    void Resize(Object* vntControl);
+
+    // Minimum outer form size: a value up to 10 is a factor of the original size, above 10 twips;
+    // 0 or below is ignored. Binding sets both to 1, the original size.
+    float MinHeight();
+    float MinWidth();
+    void MinHeight(float value);
+    void MinWidth(float value);
+
+    // Whether restricted controls shrink in proportion while the form is smaller than its
+    // original inner size (default True).
+    bool ShrinkFixedControls() const { return mbShrinkFixed; }
+    void ShrinkFixedControls(bool value) { mbShrinkFixed = value; }
+
+    // Restricts one control (the form: every control directly on it) with a restriction word of
+    // modBelvo's flags; with gnKEEP_OLD the word is merged into the control's earlier one.
+    void RestrictCtr(Object* oControl, std::int16_t nRestriction);
+    // Restricts every control directly on `oContainer` (the form or a container control).
+    void RestrictAll(Object* oContainer, std::int16_t nRestriction);
+    // Makes one control take all the room its container gains; its neighbours give way.
+    void Enlarge(Object* oControl);
+    // Forgets every restriction (the special check boxes keep their corners) and lays out anew.
+    void ResetRestrictedControls();
+
+    // Captures the form again (after controls were added or removed); restrictions survive.
+    void ResetDimensions();
+    // Appends a control created after the capture and places it.
+    void Added(Object* oControl);
+    // Takes a control's present place and size as its layout and places it.
+    void Moved(Object* oControl);
+
+    // The instance's whole state, for diagnostics and tests.
+    const BelvoState& State() const { return *this; }
+
+private:
+    // Binding and capture.
+    void CaptureFormDims();
+    void CaptureCtr(std::int16_t nIndex);
+    void RecaptureCtr(std::int16_t nIndex, bool bFont = false);
+    // The index of a control among those captured, -1 for the form itself; nothing when the
+    // object is not one of them (the misuse is reported here).
+    std::optional<std::int16_t> FindCtr(Object* oControl);
+    std::int16_t InnerWidth(Object* oObject);
+    std::int16_t InnerHeight(Object* oObject);
+    std::int16_t ParentWidth();
+    std::int16_t ParentHeight();
+    // Per-control arrays sized for controls 0 to mnLastCtr.
+    void SizeControlArrays(bool keepContents);
+    // Stores the scratch record as control i's original record.
+    void StoreOrigCtr(std::int16_t nIndex);
+    // Reads control i's Name and Index into the lookup index.
+    void IndexName(std::int16_t nIndex);
+    void ReportMisuse(std::int16_t nCode, bool withForm,
+                      const std::optional<std::string>& text = std::nullopt);
+
+    // Resize pass.
+    void RunResize(std::optional<Object*> vntControl);
+    void FullPass(int nAxes);
+    void ResizeCtr(std::int16_t nIndex, int nAxes);
+    bool PlaceIfRestricted(std::int16_t nIndex, int nAxes);
+    // The axes (1 width, 2 height) along which the form's inner size is below the original.
+    int ShrunkAxes();
+    void PlaceByRestriction(std::size_t nRow, int nAxes);
+    void PlaceProportional(std::int16_t nIndex, int nAxes);
+    void PlaceContainerFirst(std::int16_t nIndex, int nAxes);
+    void ApplyCtr(std::int16_t nIndex);
+    // The target Left (or X1) of control i, lowered by 75000 twips while the control is hidden.
+    double ShownOrHiddenLeft(std::int16_t nIndex, const char* leftProperty);
+    std::optional<std::int16_t> MinimumOf(float value, std::int16_t original) const;
+    void ApplyByProperty(std::int16_t nIndex);
+    void FixSpecialCtr(std::int16_t nIndex);
+    void DoEvents();
+
+    // Restrictions.
+    void DecodeRestriction(std::int16_t nRestriction);
+    void CombineRestrictions(std::int16_t nOld, std::int16_t nNew, std::int16_t& nResult);
+    void RestrictNeighbour(std::int16_t nEnlarged, std::int16_t nOther);
+
+    // Fonts.
+    std::int16_t FontCap(std::int16_t nIndex, std::int16_t nValue) const;
+    std::int16_t NewFontSize(std::int16_t nIndex) const;
+    void AttachChkAutoFontSize(std::int16_t nIndex);
+
+    // Form memory.
+    void LoadSettings();
+    void AttachChkMemory(std::int16_t nIndex);
+
+    Host& host_;
+    ControlIndex index_;
+};
+
+}  // namespace belvo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+namespace belvo {
+
+class Object;
+
+// The form's size as the form reports it, rounded: outer Width and Height, inner ScaleWidth and
+// ScaleHeight.
+struct tFormDims {
+    std::int16_t Width = 0;
+    std::int16_t Height = 0;
+    std::int16_t ScaleWidth = 0;
+    std::int16_t ScaleHeight = 0;
+};
+
+// One control's geometry. For a line, Left, Top, Width and Height stand for X1, Y1, X2 - X1 and
+// Y2 - Y1 (the last two may be negative). A Left below -1000 (a control hidden by moving it 75000
+// twips to the left) is kept at its real place, plus 75000.
+struct tCtrDims {
+    std::int32_t Left = 0;
+    std::int16_t Top = 0;
+    std::int16_t Width = 0;
+    std::int16_t Height = 0;
+    // Meaningful for containers only: the room the container offers its own controls.
+    std::int16_t InnerWidth = 0;
+    std::int16_t InnerHeight = 0;
+    // Fractions of the container's inner size; the +1 of the first two is undone when placing.
+    float LeftRatio = 0;   // (Left + 1) / ContainerWidth
+    float TopRatio = 0;    // (Top + 1) / ContainerHeight
+    float WidthRatio = 0;  // Width / ContainerWidth
+    float HeightRatio = 0;
+    // Index of the container among the captured controls; -1 the form; -2 the container could
+    // not be read (the control is treated as lying on the form).
+    std::int16_t ContainerIndex = 0;
+    Object* Container = nullptr;  // not owned
+    std::int16_t ContainerWidth = 0;
+    std::int16_t ContainerHeight = 0;
+    bool IsContainer = false;
+};
+
+// One control's font record: the size at the original form size and its ratios to the control's
+// width and height then, the control's cap (1: none) and whether it follows the form-wide value.
+struct tCtrFont {
+    std::int16_t FontSize = 0;
+    float FontToWidth = 0;
+    float FontToHeight = 0;
+    std::int16_t MaxFontSize = 0;
+    bool UseFormMax = false;
+};
+
+}  // namespace belvo

@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "resizer/CBelvo.h"
+#include "resizer/modBelvo.h"
+#include "tests/core/Fixture.h"
+
+namespace belvo {
+namespace {
+
+using namespace modBelvo;
+
+struct Place {
+    double left, top, width, height;
+    bool operator==(const Place&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Place& p) {
+    return out << p.left << ", " << p.top << ", " << p.width << ", " << p.height;
+}
+
+// A shown form whose Resize event runs the pass, as the developer's Form_Resize does.
+class PassTest : public testing::HostFixture {
+protected:
+    PassTest() {
+        SizeForm(6000, 4000);
+        form.On("Resize", [this](EventArgs&) {
+            ++resizeEvents;
+            if (cbv) cbv->Resize();
+        });
+    }
+
+    void Bind() {
+        cbv = std::make_unique<CBelvo>(host);
+        cbv->Form(&form);
+        host.Show(form);
+    }
+
+    Place At(Control& control) {
+        return {Get(control, "Left"), Get(control, "Top"), Get(control, "Width"),
+                Get(control, "Height")};
+    }
+
+    const BelvoState& S() const { return cbv->State(); }
+
+    std::unique_ptr<CBelvo> cbv;
+    int resizeEvents = 0;
+};
+
+struct WorkedCase {
+    std::int16_t word;
+    Place expected;
+};
+
+class WorkedExample : public PassTest, public ::testing::WithParamInterface<WorkedCase> {};
+
+// A text box at 1200, 600, 2400, 1000 on an inner area of 6000 x 4000, which grows to 9000 x 5000.
+TEST_P(WorkedExample, PlacesExactly) {
+    Control& text = Add(ControlKind::TextBox, "txtA", 1200, 600, 2400, 1000);
+    Bind();
+    if (GetParam().word != 0) cbv->RestrictCtr(&text, GetParam().word);
+    SizeForm(9000, 5000);
+    EXPECT_EQ(At(text), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Restrictions, WorkedExample,
+    ::testing::Values(WorkedCase{gnRESIZABLE, {1800, 750, 3600, 1250}},
+                      WorkedCase{gnFIX_RIGHT + gnFIX_HEIGHT, {2400, 750, 4200, 1000}},
+                      WorkedCase{gnFIX_LEFT + gnFIX_RIGHT, {1200, 750, 5400, 1250}},
+                      WorkedCase{gnFIX_LEFT, {1200, 750, 4200, 1250}},
+                      WorkedCase{gnFIX_WIDTH, {1800, 750, 2400, 1250}},
+                      WorkedCase{gnFIX_WIDTH + gnFIX_LEFT, {1200, 750, 2400, 1250}},
+                      WorkedCase{gnFIX_WIDTH + gnFIX_RIGHT, {4200, 750, 2400, 1250}},
+                      WorkedCase{gnFIX_TOP + gnFIX_BOTTOM, {1800, 600, 3600, 2000}},
+                      WorkedCase{gnLARGEST_RESIZE, {1200, 600, 5400, 2000}},
+                      // Negative words and the bits beyond the placement flags place nothing.
+                      WorkedCase{-5, {1800, 750, 3600, 1250}},
+                      WorkedCase{gnKEEP_OLD + 128, {1800, 750, 3600, 1250}}));
+
+TEST_F(PassTest, OnlyTheAxisThatChangedIsRecomputed) {
+    Control& text = Add(ControlKind::TextBox, "txtA", 1200, 600, 2400, 1000);
+    Bind();
+    Place first = At(text);
+    text.Call("Move", {0.0, 0.0, 10.0, 10.0});
+    SizeForm(9000, 4000);
+    // The height axis is applied again from the previous pass, the width axis anew.
+    EXPECT_EQ(At(text), (Place{1800, first.top, 3600, first.height}));
+}
+
+TEST_F(PassTest, TheSameSizeAgainTouchesNothing) {
+    Control& text = Add(ControlKind::TextBox, "txtA", 1200, 600, 2400, 1000);
+    Bind();
+    text.Call("Move", {5.0, 6.0, 7.0, 8.0});
+    cbv->Resize();
+    EXPECT_EQ(At(text), (Place{5, 6, 7, 8}));
+}
+
+TEST_F(PassTest, CallsArrivingDuringAPassGiveExactlyOneMorePass) {
+    Control& text = Add(ControlKind::TextBox, "txtA", 1200, 600, 2400, 1000);
+    Add(ControlKind::Label, "lblB", 0, 0, 600, 400);
+    Bind();
+    // A border drag: three sizes arrive while the next pass lets pending events run.
+    for (double width : {7000.0, 8000.0, 9000.0})
+        desktop.Queue([this, width] { form.Set("Width", width + metrics::kFrameWidth); });
+    int pumpsBefore = desktop.doEventsCalls;
+    form.Call("Move", {0.0, 0.0, 6500.0 + metrics::kFrameWidth, 5000.0 + metrics::kFrameHeight});
+    EXPECT_EQ(resizeEvents, 1 + 1 + 3);  // shown, moved, the three queued
+    // Two controls, two loops each: one pass lets events run four times; two passes eight.
+    EXPECT_EQ(desktop.doEventsCalls - pumpsBefore, 8);
+    EXPECT_EQ(At(text), (Place{1800, 750, 3600, 1250}));
+    EXPECT_FALSE(S().bInResize);
+    EXPECT_FALSE(S().bResizeAgain);
+}
+
+TEST_F(PassTest, AHiddenOrMinimizedFormIsNotLaidOut) {
+    Control& text = Add(ControlKind::TextBox, "txtA", 1200, 600, 2400, 1000);
+    cbv = std::make_unique<CBelvo>(host);
+    cbv->Form(&form);
+    SizeForm(9000, 5000);  // hidden: nothing
+    EXPECT_EQ(At(text), (Place{1200, 600, 2400, 1000}));
+    host.Show(form);
+    EXPECT_EQ(At(text), (Place{1800, 750, 3600, 1250}));
+    form.Set("WindowState", 1.0);
+    text.Call("Move", {1.0, 2.0, 3.0, 4.0});
+    cbv->Resize();
+    EXPECT_EQ(At(text), (Place{1, 2, 3, 4}));
+    EXPECT_FALSE(S().bResizeAgain);
+}
+
+TEST_F(PassTest, TheFormIsKeptAtItsMinimumSize) {
+    Control& text = Add(ControlKind::TextBox, "txtA", 1200, 600, 2400, 1000);
+    Bind();
+    SizeForm(3000, 2000);
+    EXPECT_EQ(Get(form, "Width"), 6120);
+    EXPECT_EQ(Get(form, "Height"), 4405);
+    EXPECT_EQ(At(text).width, 2400);
+    cbv->MinWidth(0.5F);
+    SizeForm(2000, 4000);
+    EXPECT_EQ(Get(form, "Width"), 3060);
+    EXPECT_EQ(At(text).width, std::floor(0.4F * 2940.0F));
+}
+
+TEST(MinimumSize, FactorsAndTwips) {
+    ScriptedDesktop desktop;
+    Host host(desktop);
+    Form& form = *host.AddForm("Form1");
+    form.Set("Width", 4515.0);
+    form.Set("Height", 3000.0);
+    CBelvo cbv(host);
+    EXPECT_EQ(cbv.MinWidth(), 0);
+    EXPECT_NE(desktop.prompts.at(0).prompt.find("the MinWidth property of the CBelvo Class"),
+              std::string::npos);
+    cbv.MinHeight(2);
+    EXPECT_NE(desktop.prompts.at(1).prompt.find("the MinHeight property"), std::string::npos);
+    cbv.Form(&form);
+    EXPECT_EQ(cbv.MinWidth(), 4515);
+    struct Row {
+        float value;
+        float expected;
+    };
+    // Ten times 4515 does not fit an Integer: not stored.
+    for (Row row : {Row{0.5F, 2258}, Row{10, 2258}, Row{10.5F, 10}, Row{0, 10}, Row{-3, 10},
+                    Row{1, 4515}, Row{20, 20}}) {
+        cbv.MinWidth(row.value);
+        EXPECT_EQ(cbv.MinWidth(), row.expected) << row.value;
+    }
+    cbv.MinHeight(10);
+    EXPECT_EQ(cbv.MinHeight(), 30000);
+}
+
+TEST_F(PassTest, RestrictedControlsShrinkWithTheFormOnlyWhenAsked) {
+    Control& text = Add(ControlKind::TextBox, "txtA", 1200, 600, 2400, 1000);
+    Bind();
+    cbv->MinWidth(0.1F);
+    cbv->RestrictCtr(&text, gnFIX_LEFT + gnFIX_RIGHT);
+    SizeForm(5000, 4000);
+    EXPECT_EQ(At(text).left, std::floor(1201.0F / 6000.0F * 5000.0F - 1.0F));
+    EXPECT_EQ(At(text).width, std::floor(0.4F * 5000.0F));
+    cbv->ShrinkFixedControls(false);
+    SizeForm(6000, 4000);
+    SizeForm(5000, 4000);
+    EXPECT_EQ(At(text).left, 1200);
+    EXPECT_EQ(At(text).width, 2400 - 1000);  // exactly the width the container lost
+}
+
+TEST_F(PassTest, NestedContainersAreMeasuredInsideTheirPlacedContainer) {
+    Control& picture = Add(ControlKind::PictureBox, "picA", 600, 400, 3060, 2060);
+    Control& frame = Add(ControlKind::Frame, "fraA", 0, 0, 1500, 1000, &picture);
+    Control& button = Add(ControlKind::CommandButton, "cmdA", 0, 0, 750, 500, &frame);
+    Bind();
+    cbv->RestrictCtr(&picture, gnLARGEST_RESIZE);
+    SizeForm(9000, 6000);
+    // The picture box takes the whole growth: 6060 x 4060, inner 6000 x 4000.
+    EXPECT_EQ(At(picture), (Place{600, 400, 6060, 4060}));
+    Place f = At(frame);
+    EXPECT_EQ(f.width, std::floor(0.5F * 6000.0F));
+    EXPECT_EQ(At(button).width, std::floor(0.5F * static_cast<float>(f.width)));
+}
+
+TEST_F(PassTest, HiddenControlsStayHiddenAndLinesKeepTheirLength) {
+    Control& hidden = Add(ControlKind::TextBox, "txtHidden", -75000 + 1200, 600, 2400, 1000);
+    Control& stubborn = Add(ControlKind::TextBox, "txtStubborn", -75000 + 1200, 600, 2400, 1000);
+    stubborn.FailProperty("Move");  // placed property by property
+    Control& line = *form.AddControl({ControlKind::Line, "linA", std::nullopt, nullptr, {}});
+    line.Set("X1", -75000.0 + 600);
+    line.Set("X2", -75000.0 + 1800);
+    line.Set("Y1", 400.0);
+    line.Set("Y2", 400.0);
+    Bind();
+    SizeForm(9000, 5000);
+    EXPECT_EQ(At(hidden), (Place{1800 - 75000, 750, 3600, 1250}));
+    EXPECT_EQ(At(stubborn), (Place{1800 - 75000, 750, 3600, 1250}));
+    EXPECT_EQ(Get(line, "X1"), std::floor(601.0F / 6000.0F * 9000.0F - 1.0F) - 75000);
+    EXPECT_EQ(Get(line, "X2") - Get(line, "X1"), std::floor(1200.0F / 6000.0F * 9000.0F));
+    // The target keeps the real place: a later pass along the other axis lowers it only once.
+    EXPECT_EQ(S().mtNewCtr[0].Left, 1800);
+    SizeForm(9000, 6000);
+    EXPECT_EQ(At(hidden).left, 1800 - 75000);
+    EXPECT_EQ(At(stubborn).left, 1800 - 75000);
+}
+
+TEST_F(PassTest, ControlsOnTheFormAreHiddenDuringThePassAndShownAfter) {
+    Control& shown = Add(ControlKind::TextBox, "txtA", 1200, 600, 2400, 1000);
+    Control& invisible = Add(ControlKind::TextBox, "txtB", 0, 0, 100, 100);
+    invisible.Set("Visible", false);
+    Bind();
+    bool hiddenMidPass = false;
+    desktop.Queue([&] { hiddenMidPass = !shown.Flag("Visible"); });
+    SizeForm(9000, 5000);
+    EXPECT_TRUE(hiddenMidPass);
+    EXPECT_TRUE(shown.Flag("Visible"));
+    EXPECT_FALSE(invisible.Flag("Visible"));
+}
+
+TEST_F(PassTest, SpecialTypesAreFixedAfterThePass) {
+    Control& bar =
+        *form.AddControl({ControlKind::Other, "sbrA", std::nullopt, nullptr, "StatusBar"});
+    bar.Call("Move", {0.0, 3600.0, 6000.0, 400.0});
+    Control& other = Add(ControlKind::Label, "lblA", 0, 0, 100, 100);
+    Bind();
+    other.Call("ZOrder");
+    SizeForm(9000, 5000);
+    EXPECT_LT(bar.ZPosition(), other.ZPosition());
+    EXPECT_EQ(At(bar).width, 9000);
+}
+
+TEST_F(PassTest, AtTheCaptureSizeControlsComeBackWithinOneTwip) {
+    std::vector<Control*> controls;
+    for (int k = 0; k < 20; ++k)
+        controls.push_back(&Add(ControlKind::Label, "lbl" + std::to_string(k), 37.0 * k + 13,
+                                193.0 * k + 7, 1000.0 + 11 * k, 300.0 + 7 * k));
+    Bind();
+    SizeForm(8123, 5321);
+    SizeForm(6000, 4000);
+    for (int k = 0; k < 20; ++k) {
+        Place p = At(*controls[static_cast<std::size_t>(k)]);
+        EXPECT_NEAR(p.left, 37.0 * k + 13, 1) << k;
+        EXPECT_NEAR(p.top, 193.0 * k + 7, 1) << k;
+        EXPECT_NEAR(p.width, 1000.0 + 11 * k, 1) << k;
+        EXPECT_NEAR(p.height, 300.0 + 7 * k, 1) << k;
+    }
+}
+
+TEST_F(PassTest, AMovedControlKeepsItsNewPlaceInProportion) {
+    Control& text = Add(ControlKind::TextBox, "txtA", 1200, 600, 2400, 1000);
+    Bind();
+    SizeForm(9000, 5000);
+    Place now = At(text);
+    text.Call("Move", {now.left + 300, now.top, now.width, now.height});
+    cbv->Moved(&text);
+    EXPECT_NEAR(At(text).left, now.left + 300, 1);
+    SizeForm(6000, 4000);
+    EXPECT_NEAR(At(text).left, 1400, 1);
+}
+
+TEST_F(PassTest, AnAddedControlIsPlacedAtOnce) {
+    Add(ControlKind::Label, "lblA", 0, 0, 100, 100);
+    Bind();
+    SizeForm(12000, 8000);
+    Control& late = Add(ControlKind::TextBox, "txtLate", 2400, 1200, 4800, 2000);
+    cbv->Added(&late);
+    SizeForm(6000, 4000);
+    EXPECT_NEAR(At(late).left, 1200, 1);
+    EXPECT_NEAR(At(late).width, 2400, 1);
+}
+
+// A recapture without restrictions leaves no targets; the next pass must not apply the axis it
+// would not recompute from empty ones.
+TEST_F(PassTest, AfterARecaptureTheNextPassRecomputesBothAxes) {
+    Control& a = Add(ControlKind::TextBox, "txtA", 1200, 600, 2400, 1000);
+    Add(ControlKind::TextBox, "txtB", 0, 0, 100, 100);
+    Bind();
+    SizeForm(9000, 5000);
+    cbv->ResetDimensions();
+    SizeForm(12000, 5000);  // only the width changed
+    EXPECT_EQ(At(a).top, 750);
+    EXPECT_EQ(At(a).height, 1250);
+}
+
+TEST_F(PassTest, FailingHostAccessIsSkipped) {
+    Control& text = Add(ControlKind::TextBox, "txtA", 1200, 600, 2400, 1000);
+    text.FailProperty("Move");
+    text.FailProperty("Width");
+    text.FailProperty("FontSize");
+    Bind();
+    SizeForm(9000, 5000);
+    EXPECT_EQ(Get(text, "Left"), 1800);
+    EXPECT_EQ(Get(text, "Height"), 1250);
+}
+
+TEST_F(PassTest, ResizeBeforeFormReportsOnlyWithoutAParent) {
+    cbv = std::make_unique<CBelvo>(host);
+    cbv->Resize();
+    ASSERT_EQ(desktop.prompts.size(), 1U);
+    EXPECT_NE(desktop.prompts[0].prompt.find("the Resize method of the CBelvo Class"),
+              std::string::npos);
+    Form& parent = *host.AddMDIForm("MDIMain");
+    cbv->MDIForm(&parent);
+    cbv->Resize();
+    EXPECT_EQ(desktop.prompts.size(), 1U);
+}
+
+}  // namespace
+}  // namespace belvo
