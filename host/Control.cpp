@@ -4,6 +4,7 @@
 
 #include "host/Form.h"
 #include "host/Host.h"
+#include "host/HostObserver.h"
 #include "host/Metrics.h"
 
 namespace belvo {
@@ -122,6 +123,10 @@ Status Control::DoSet(std::string_view property, Value value) {
     return stored;
 }
 
+void Control::Changed(std::string_view property) {
+    if (HostObserver* observer = form_.Owner().Observer()) observer->Changed(*this, property);
+}
+
 Status Control::SetValue(Value value) {
     auto found = properties_.find("Value");
     if (found == properties_.end()) return HostError::NoSuchProperty;
@@ -161,10 +166,13 @@ Status Control::SetListIndex(Value value) {
 }
 
 void Control::ClearOtherOptions() {
-    for (Control* other : form_.Controls())
-        if (other != this && other->kind_ == ControlKind::OptionButton &&
-            other->container_ == container_)
-            other->properties_["Value"] = false;
+    for (Control* other : form_.Controls()) {
+        if (other == this || other->kind_ != ControlKind::OptionButton ||
+            other->container_ != container_ || !std::get<bool>(other->properties_["Value"]))
+            continue;
+        other->properties_["Value"] = false;
+        other->Changed("Value");
+    }
 }
 
 Result<Value> Control::DoCall(std::string_view method, const std::vector<Value>& args) {

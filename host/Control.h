@@ -60,6 +60,7 @@ protected:
     Status DoSet(std::string_view property, Value value) override;
     Result<Value> DoCall(std::string_view method, const std::vector<Value>& args) override;
     void FillEventArgs(EventArgs& args) const override { args.index = index_; }
+    void Changed(std::string_view property) override;
 
 private:
     Status SetValue(Value value);

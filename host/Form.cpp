@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/Host.h"
+#include "host/HostObserver.h"
 #include "host/Metrics.h"
 
 namespace belvo {
@@ -139,6 +140,10 @@ Status Form::SetVisible(const Value& value) {
     return {};
 }
 
+void Form::Changed(std::string_view property) {
+    if (HostObserver* observer = host_.Observer()) observer->Changed(*this, property);
+}
+
 Control* Form::AddControl(const ControlSpec& spec) {
     if (spec.name.empty()) return nullptr;
     if (mdiForm_ && spec.kind != ControlKind::PictureBox) return nullptr;
@@ -166,6 +171,7 @@ Control* Form::AddControl(const ControlSpec& spec) {
                         .first->second.get();
         array->Add(*control);
     }
+    if (HostObserver* observer = host_.Observer()) observer->ControlAdded(*control);
     return control;
 }
 
@@ -174,6 +180,7 @@ void Form::RemoveControl(Control& control) {
     control.MarkRemoved();
     controls_.erase(std::remove(controls_.begin(), controls_.end(), &control), controls_.end());
     if (control.Kind() == ControlKind::Timer) host_.GetDesktop().TimerChanged(control);
+    if (HostObserver* observer = host_.Observer()) observer->ControlRemoved(control);
     std::vector<Control*> inside;
     for (Control* other : controls_)
         if (other->Container() == &control) inside.push_back(other);

@@ -73,6 +73,7 @@ protected:
     Result<Value> DoGet(std::string_view property) override;
     Status DoSet(std::string_view property, Value value) override;
     Result<Value> DoCall(std::string_view method, const std::vector<Value>& args) override;
+    void Changed(std::string_view property) override;
 
 private:
     struct Rect {

@@ -7,6 +7,7 @@
 
 #include "host/Desktop.h"
 #include "host/Form.h"
+#include "host/HostObserver.h"
 #include "host/Screen.h"
 
 namespace belvo {
@@ -27,6 +28,9 @@ public:
     ~Host();
 
     Desktop& GetDesktop() const { return desktop_; }
+    // The one follower of the model's changes (a view), or nullptr; not owned.
+    void SetObserver(HostObserver* observer) { observer_ = observer; }
+    HostObserver* Observer() const { return observer_; }
     Screen& GetScreen() { return screen_; }
 
     // A new form, not loaded. nullptr when a form of that name exists, or, for AddMDIForm, when
@@ -52,6 +56,7 @@ private:
     std::vector<std::unique_ptr<Form>> forms_;
     std::vector<Form*> loaded_;
     Form* mdiForm_ = nullptr;
+    HostObserver* observer_ = nullptr;
 };
 
 }  // namespace belvo

@@ -9,12 +9,16 @@ Result<Value> Object::Get(std::string_view property) {
 
 Status Object::Set(std::string_view property, Value value) {
     if (HostError error = FailureOf(property); error != HostError::None) return error;
-    return DoSet(property, std::move(value));
+    Status done = DoSet(property, std::move(value));
+    if (done.ok()) Changed(property);
+    return done;
 }
 
 Result<Value> Object::Call(std::string_view method, const std::vector<Value>& args) {
     if (HostError error = FailureOf(method); error != HostError::None) return error;
-    return DoCall(method, args);
+    Result<Value> done = DoCall(method, args);
+    if (done.ok()) Changed(method);
+    return done;
 }
 
 void Object::FailProperty(std::string name, HostError error) { failures_[std::move(name)] = error; }

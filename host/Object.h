@@ -54,6 +54,8 @@ protected:
     virtual Status DoSet(std::string_view property, Value value);
     virtual Result<Value> DoCall(std::string_view method, const std::vector<Value>& args);
     virtual void FillEventArgs(EventArgs&) const {}
+    // Tells whoever follows the model that `property` (or what method `property` did) changed.
+    virtual void Changed(std::string_view) {}
 
     // Properties kept exactly as written. A name that is not here is not a property of the object.
     std::map<std::string, Value, std::less<>> properties_;

@@ -211,5 +211,29 @@ TEST_F(HostTest, ScriptedDesktopPumpsQueuedEventsAndTicksTimers) {
     EXPECT_EQ(ran, 2);
 }
 
+TEST_F(HostTest, AnObserverHearsEveryModelChangeOnce) {
+    struct Recorder : HostObserver {
+        std::vector<std::string> heard;
+        void Changed(Object& object, std::string_view property) override {
+            heard.push_back(object.TypeName() + "." + std::string(property));
+        }
+        void ControlAdded(Control& control) override { heard.push_back("+" + control.Name()); }
+        void ControlRemoved(Control& control) override { heard.push_back("-" + control.Name()); }
+    } recorder;
+    host.SetObserver(&recorder);
+    Control& a = Add(ControlKind::OptionButton, "optA", 0, 0, 100, 100);
+    Control& b = *form.AddControl({ControlKind::OptionButton, "optB", std::nullopt, nullptr, {}});
+    a.Set("Value", true);
+    b.Set("Value", true);
+    EXPECT_EQ(a.Set("Width", -1.0).error(), HostError::InvalidValue);  // refused: not heard
+    form.Set("Width", 3000.0);
+    form.RemoveControl(b);
+    EXPECT_EQ(recorder.heard,
+              (std::vector<std::string>{"+optA", "OptionButton.Move", "+optB", "OptionButton.Value",
+                                        "OptionButton.Value", "OptionButton.Value", "Form1.Width",
+                                        "-optB"}));
+    host.SetObserver(nullptr);
+}
+
 }  // namespace
 }  // namespace belvo
