@@ -33,8 +33,6 @@ bool IsMDIChild(Object* form) { return ReadBool(form, "MDIChild").value_or(false
 
 CBelvo::CBelvo(Host& host) : host_(host) {}
 
-CBelvo::~CBelvo() = default;
-
 void CBelvo::ReportMisuse(std::int16_t nCode, bool withForm,
                           const std::optional<std::string>& text) {
     modBVLimit::ReportMisuse(host_.GetDesktop(), nCode, withForm ? moForm : nullptr, text);
@@ -132,9 +130,9 @@ void CBelvo::ResetDimensions() {
         if (firstCapture) {
             auto name = ReadText(moCtr[at], "Name");
             if (name == "chkBVMemory")
-                AttachChkMemory(i);
+                AttachChkMemory();
             else if (name == "chkBVAutoFontSize")
-                AttachChkAutoFontSize(i);
+                AttachChkAutoFontSize();
         }
         // 7.3
         CaptureCtr(i);

@@ -65,6 +65,27 @@ public:
     // Forgets every restriction (the special check boxes keep their corners) and lays out anew.
     void ResetRestrictedControls();
 
+    // The form-wide maximum font size (with the form: 0 fonts stay at most at their original
+    // size, 1 they follow the layout, n they never exceed n points) or one control's own cap.
+    std::int16_t MaxFontSize(Object* ctrControl);
+    void MaxFontSize(Object* ctrControl, std::int16_t value);
+
+    // Whether the form remembers its place and size in the settings store (written when the
+    // instance is released); a memory check box attached to the instance shows and sets it.
+    bool RememberForm();
+    void RememberForm(bool value);
+    void ChkRememberForm(Object* checkBox);
+
+    // Places the form in proportion to the screen (an MDI child: its parent's inner area),
+    // unless stored placement entries were found and `Always` is not True. RLeft, RTop: -1 keep
+    // (RTop: left out), below 1 a fraction, 1 centred, 2 against the far edge. RWidth, RHeight:
+    // left out the size at the latest pass, 0 the original size, else a fraction.
+    void RatioMove(float RLeft, std::optional<double> RTop = std::nullopt,
+                   std::optional<double> RWidth = std::nullopt,
+                   std::optional<double> RHeight = std::nullopt,
+                   std::optional<bool> Always = std::nullopt);
+    void CenterForm(std::optional<bool> Always = std::nullopt);
+
     // Captures the form again (after controls were added or removed); restrictions survive.
     void ResetDimensions();
     // Appends a control created after the capture and places it.
@@ -122,11 +143,19 @@ private:
     // Fonts.
     std::int16_t FontCap(std::int16_t nIndex, std::int16_t nValue) const;
     std::int16_t NewFontSize(std::int16_t nIndex) const;
-    void AttachChkAutoFontSize(std::int16_t nIndex);
+    void SetChkAutoFontSize(std::int16_t nValue);
+    void AttachChkAutoFontSize();
+    // The form's check box of that name, or nullptr when it has none (or the control of that
+    // name is not a check box).
+    Object* FindCheckBox(const char* name) const;
+    // Parks a special check box as a square in a top corner and restricts it there.
+    void ParkCheckBox(Object* box, bool rightCorner, std::int16_t nRestriction);
 
     // Form memory.
     void LoadSettings();
-    void AttachChkMemory(std::int16_t nIndex);
+    void SaveSettings();
+    void AttachChkMemory();
+    std::string Section() const { return "Belvo" + msFormName; }
 
     Host& host_;
     ControlIndex index_;

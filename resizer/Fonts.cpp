@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "host/Form.h"
 #include "resizer/CBelvo.h"
+#include "resizer/HostAccess.h"
 #include "resizer/Numbers.h"
+#include "resizer/modBelvo.h"
 
 namespace belvo {
+
+using namespace hostaccess;
 
 std::int16_t CBelvo::FontCap(std::int16_t nIndex, std::int16_t nValue) const {
     return nValue == 0 ? mtCtrFont[static_cast<std::size_t>(nIndex)].FontSize : nValue;
@@ -26,6 +31,82 @@ std::int16_t CBelvo::NewFontSize(std::int16_t nIndex) const {
     return size;
 }
 
-void CBelvo::AttachChkAutoFontSize(std::int16_t) {}
+std::int16_t CBelvo::MaxFontSize(Object* ctrControl) {
+    // 1.
+    if (moForm == nullptr) {
+        ReportMisuse(106, false, "MaxFontSize property");
+        return 0;
+    }
+    // 2.
+    auto found = FindCtr(ctrControl);
+    if (!found) return 0;
+    return *found == -1 ? mnMaxFontSize : mtCtrFont[static_cast<std::size_t>(*found)].MaxFontSize;
+}
+
+void CBelvo::MaxFontSize(Object* ctrControl, std::int16_t value) {
+    // 1.
+    if (moForm == nullptr) {
+        ReportMisuse(106, false, "MaxFontSize property");
+        return;
+    }
+    // 2.
+    auto found = FindCtr(ctrControl);
+    if (!found) return;
+    auto capAndApply = [this, value](std::size_t at) {
+        auto i = static_cast<std::int16_t>(at);
+        mtCtrFont[at].MaxFontSize = FontCap(i, value);
+        Write(moCtr[at], "FontSize", static_cast<double>(NewFontSize(i)));
+    };
+    if (*found == -1) {
+        // 3. Controls with a cap of their own keep it.
+        for (std::size_t at = 0; at < mtCtrFont.size(); ++at)
+            if (mtCtrFont[at].UseFormMax) capAndApply(at);
+        mnMaxFontSize = value;
+        if (mchkAutoFontSize != nullptr) SetChkAutoFontSize(value);
+        return;
+    }
+    // 4.
+    const auto at = static_cast<std::size_t>(*found);
+    capAndApply(at);
+    mtCtrFont[at].UseFormMax = false;
+}
+
+void CBelvo::SetChkAutoFontSize(std::int16_t nValue) {
+    // Any cap in points shows as grayed; a value the box refuses (below 0) is skipped.
+    Write(mchkAutoFontSize, "Value", static_cast<double>(std::min<std::int16_t>(nValue, 2)));
+}
+
+Object* CBelvo::FindCheckBox(const char* name) const {
+    auto* form = dynamic_cast<belvo::Form*>(moForm);
+    Object* box = form != nullptr ? form->ControlNamed(name) : nullptr;
+    return Is(box, "CheckBox") ? box : nullptr;
+}
+
+void CBelvo::ParkCheckBox(Object* box, bool rightCorner, std::int16_t nRestriction) {
+    // The least height the host gives a check box, as a square, in front of everything.
+    Write(box, "Top", 0.0);
+    Write(box, "Height", 0.0);
+    if (auto height = ReadNumber(box, "Height")) Write(box, "Width", *height);
+    double left = 0;
+    if (rightCorner) {
+        auto inner = ReadNumber(moForm, "ScaleWidth");
+        auto width = ReadNumber(box, "Width");
+        if (inner && width) left = *inner - *width;
+    }
+    Write(box, "Left", left);
+    Write(box, "Caption", std::string());
+    Invoke(box, "ZOrder");
+    RestrictCtr(box, nRestriction);
+}
+
+void CBelvo::AttachChkAutoFontSize() {
+    Object* box = FindCheckBox("chkBVAutoFontSize");
+    if (box == nullptr) return;
+    mchkAutoFontSize = box;
+    ParkCheckBox(box, false,
+                 modBelvo::gnFIX_LEFT + modBelvo::gnFIX_TOP + modBelvo::gnFIX_WIDTH +
+                     modBelvo::gnFIX_HEIGHT);
+    SetChkAutoFontSize(mnMaxFontSize);
+}
 
 }  // namespace belvo

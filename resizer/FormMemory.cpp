@@ -1,11 +1,189 @@
 // The form's memory of its place and size in the settings store, and its default placement.
 
+#include <cmath>
+#include <cstdlib>
+
+#include "host/Host.h"
+#include "host/NumberText.h"
 #include "resizer/CBelvo.h"
+#include "resizer/HostAccess.h"
+#include "resizer/Numbers.h"
+#include "resizer/modBelvo.h"
 
 namespace belvo {
 
-void CBelvo::LoadSettings() {}
+using namespace hostaccess;
+using numbers::Assign;
 
-void CBelvo::AttachChkMemory(std::int16_t) {}
+namespace {
+
+// A stored entry read as a number: the text's leading numeric value rounded to an Integer; 0
+// when the text does not begin with a number or the value does not fit. An entry that is absent
+// or holds nothing but blanks (a damaged store) gives the fallback.
+std::int16_t StoredInteger(Desktop& desktop, const std::string& app, const std::string& section,
+                           const std::string& key, std::int16_t fallback) {
+    std::string text = desktop.GetSetting(app, section, key, std::to_string(fallback));
+    if (text.find_first_not_of(" \t") == std::string::npos) return fallback;
+    auto number = LeadingNumber(text);
+    return number ? numbers::ToInteger(*number).value_or(0) : 0;
+}
+
+std::string DecimalText(double value) {
+    auto whole = numbers::ToLong(value);
+    return whole ? std::to_string(*whole) : FormatNumber(value);
+}
+
+}  // namespace
+
+CBelvo::~CBelvo() {
+    // Termination never throws: a store that cannot be written leaves the earlier entries.
+    try {
+        // 1.
+        if (mchkRemember != nullptr)
+            if (auto value = ReadNumber(mchkRemember, "Value"))
+                Assign(mnRemember, numbers::ToInteger(*value));
+        // 2. Without a bound form there is no placement: only a memory switched off or grayed
+        // is worth writing.
+        Desktop& desktop = host_.GetDesktop();
+        if (mnRemember == 1) {
+            if (moForm != nullptr) SaveSettings();
+        } else {
+            desktop.SaveSetting(desktop.AppTitle(), Section(), "Remember",
+                                std::to_string(mnRemember));
+        }
+    } catch (...) {
+    }
+    // 3. The references go with the instance; it owns none of them.
+}
+
+void CBelvo::LoadSettings() {
+    // 1.
+    Desktop& desktop = host_.GetDesktop();
+    const std::string app = desktop.AppTitle();
+    const std::string section = Section();
+    mbSettingsFound = true;
+    // 2. A form opens where it is now, at its original size, unless entries say otherwise.
+    std::int16_t presentLeft = 0;
+    std::int16_t presentTop = 0;
+    if (auto left = ReadNumber(moForm, "Left")) Assign(presentLeft, numbers::ToInteger(*left));
+    if (auto top = ReadNumber(moForm, "Top")) Assign(presentTop, numbers::ToInteger(*top));
+    const std::int16_t left = StoredInteger(desktop, app, section, "Left", presentLeft);
+    const std::int16_t top = StoredInteger(desktop, app, section, "Top", presentTop);
+    std::int16_t width = StoredInteger(desktop, app, section, "Width", mtOrigDims.Width);
+    std::int16_t height = StoredInteger(desktop, app, section, "Height", mtOrigDims.Height);
+    // A stored size of nothing or less would lose the window: the original size stands instead.
+    if (width <= 0) width = mtOrigDims.Width;
+    if (height <= 0) height = mtOrigDims.Height;
+    // 3. A grayed memory (2) comes back switched on.
+    RememberForm(StoredInteger(desktop, app, section, "Remember", mnRemember) != 0);
+    // 4. The font entry is always written with the placement: without it there is none.
+    const std::int16_t maxFont = StoredInteger(desktop, app, section, "MaxFontSize", -1);
+    if (maxFont == -1) {
+        mbSettingsFound = false;
+    } else {
+        mnMaxFontSize = maxFont;
+        for (std::size_t at = 0; at < mtCtrFont.size(); ++at) {
+            mtCtrFont[at].MaxFontSize = FontCap(static_cast<std::int16_t>(at), maxFont);
+            mtCtrFont[at].UseFormMax = true;
+        }
+        if (mchkAutoFontSize != nullptr) SetChkAutoFontSize(maxFont);
+    }
+    // 5.
+    Invoke(moForm, "Move",
+           {static_cast<double>(left), static_cast<double>(top), static_cast<double>(width),
+            static_cast<double>(height)});
+}
+
+void CBelvo::SaveSettings() {
+    // 1.
+    Desktop& desktop = host_.GetDesktop();
+    const std::string app = desktop.AppTitle();
+    const std::string section = Section();
+    // 2. A minimized or maximized form leaves the placement of its last normal window.
+    if (ReadNumber(moForm, "WindowState") == 0)
+        for (const char* key : {"Left", "Top", "Width", "Height"})
+            if (auto value = ReadNumber(moForm, key))
+                desktop.SaveSetting(app, section, key, DecimalText(*value));
+    // 3.
+    desktop.SaveSetting(app, section, "Remember", std::to_string(mnRemember));
+    desktop.SaveSetting(app, section, "MaxFontSize", std::to_string(mnMaxFontSize));
+}
+
+bool CBelvo::RememberForm() {
+    if (mchkRemember != nullptr)
+        if (auto value = ReadNumber(mchkRemember, "Value"))
+            Assign(mnRemember, numbers::ToInteger(*value));
+    return mnRemember != 0;
+}
+
+void CBelvo::RememberForm(bool value) {
+    mnRemember = value ? 1 : 0;
+    Write(mchkRemember, "Value", static_cast<double>(mnRemember));
+}
+
+void CBelvo::ChkRememberForm(Object* checkBox) {
+    // Only a check box can show the memory value.
+    if (!Is(checkBox, "CheckBox")) return;
+    mchkRemember = checkBox;
+    Write(mchkRemember, "Value", static_cast<double>(mnRemember));
+}
+
+void CBelvo::AttachChkMemory() {
+    Object* box = FindCheckBox("chkBVMemory");
+    if (box == nullptr) return;
+    ChkRememberForm(box);
+    ParkCheckBox(box, true,
+                 modBelvo::gnFIX_TOP + modBelvo::gnFIX_RIGHT + modBelvo::gnFIX_WIDTH +
+                     modBelvo::gnFIX_HEIGHT);
+}
+
+void CBelvo::RatioMove(float RLeft, std::optional<double> RTop, std::optional<double> RWidth,
+                       std::optional<double> RHeight, std::optional<bool> Always) {
+    // 1.
+    if (moForm == nullptr) {
+        ReportMisuse(106, false, "RatioMove method");
+        return;
+    }
+    // 2., 3. A minimized or maximized form, or a stored placement, stands.
+    if (auto state = ReadNumber(moForm, "WindowState"); state && *state > 0) return;
+    if (mbSettingsFound && Always != true) return;
+    // 4.
+    const std::int16_t pw = ParentWidth();
+    const std::int16_t ph = ParentHeight();
+    // 5.
+    auto size = [](std::optional<double> ratio, std::int16_t parent, std::int16_t latest,
+                   std::int16_t original) -> std::int16_t {
+        if (!ratio) return latest;
+        if (*ratio == 0) return original;
+        return numbers::Floored<std::int16_t>(static_cast<double>(parent) * *ratio).value_or(0);
+    };
+    const std::int16_t width = size(RWidth, pw, mtPrevDims.Width, mtOrigDims.Width);
+    const std::int16_t height = size(RHeight, ph, mtPrevDims.Height, mtOrigDims.Height);
+    // 6., 7. Centred drops the remainder of the halving; any other value above 1 is the edge 0.
+    auto edge = [](double ratio, double fraction, std::int16_t parent, std::int16_t extent) {
+        if (ratio < 1) return std::floor(fraction);
+        if (ratio == 1) return std::trunc((static_cast<double>(parent) - extent) / 2);
+        if (ratio == 2) return static_cast<double>(parent) - extent;
+        return 0.0;
+    };
+    double left = 0;
+    if (RLeft == modBelvo::gnORIG_LEFT) {
+        left = ReadNumber(moForm, "Left").value_or(0);
+    } else {
+        // A Single times an Integer: a Single product.
+        left = edge(RLeft, RLeft * static_cast<float>(pw), pw, width);
+    }
+    double top = 0;
+    if (!RTop)
+        top = ReadNumber(moForm, "Top").value_or(0);
+    else
+        top = edge(*RTop, *RTop * ph, ph, height);
+    // 8.
+    Invoke(moForm, "Move", {left, top, static_cast<double>(width), static_cast<double>(height)});
+}
+
+void CBelvo::CenterForm(std::optional<bool> Always) {
+    RatioMove(modBelvo::gnMIDDLE, modBelvo::gnMIDDLE, std::nullopt, std::nullopt, Always);
+}
 
 }  // namespace belvo

@@ -196,9 +196,9 @@ void CBelvo::ResetRestrictedControls() {
         auto i = static_cast<std::int16_t>(at);
         const auto& name = index_.NameOf(i);
         if (name == "chkBVMemory")
-            AttachChkMemory(i);
+            AttachChkMemory();
         else if (name == "chkBVAutoFontSize")
-            AttachChkAutoFontSize(i);
+            AttachChkAutoFontSize();
     }
     // 3.
     Resize(moForm);

@@ -1,0 +1,54 @@
+#include "host/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace belvo {
+namespace {
+
+TEST(LeadingNumber, ReadsTheNumberAtTheStartOfTheText) {
+    struct Row {
+        const char* text;
+        std::optional<double> number;
+    };
+    const Row rows[] = {
+        {"1000", 1000},
+        {"  -250", -250},
+        {"\t+7", 7},
+        {"12.5", 12.5},
+        {".5", 0.5},
+        {"12.", 12},
+        {"1e3", 1000},
+        {"2.5E-1", 0.25},
+        {"1e", 1},
+        {"1e+", 1},
+        {"800px", 800},
+        {"1,5", 1},
+        {"3 4", 3},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {"+.e1", std::nullopt},
+        {" \t", std::nullopt},
+        {"0x10", 0},
+        {"1e400", HUGE_VAL},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(LeadingNumber(row.text), row.number) << '"' << row.text << '"';
+}
+
+TEST(FormatNumber, AtMostTwoDecimalsWithoutTrailingZeros) {
+    struct Row {
+        double value;
+        const char* text;
+    };
+    const Row rows[] = {{0.5, "0.5"},    {0.25, "0.25"}, {1.0 / 3, "0.33"},
+                        {2, "2"},        {-0.004, "0"},  {10.1, "10.1"},
+                        {0.125, "0.12"}, {-1.5, "-1.5"}, {0.999, "1"}};
+    for (const Row& row : rows) EXPECT_EQ(FormatNumber(row.value), row.text) << row.value;
+}
+
+}  // namespace
+}  // namespace belvo
