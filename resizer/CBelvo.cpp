@@ -318,30 +318,37 @@ std::optional<std::int16_t> CBelvo::FindCtr(Object* oControl) {
     return std::nullopt;
 }
 
-std::int16_t CBelvo::InnerWidth(Object* oObject) {
-    auto typeName = TypeNameOf(oObject);
-    if (!typeName) return 0;
-    bool inner = *typeName == msFormName || *typeName == "PictureBox" || *typeName == "MDIForm";
-    auto value = ReadNumber(oObject, inner ? "ScaleWidth" : "Width");
+namespace {
+
+// A size read as an Integer; 0 when it cannot be read or does not fit.
+std::int16_t IntegerSize(Object* object, const char* property) {
+    auto value = ReadNumber(object, property);
     return value ? numbers::ToInteger(*value).value_or(0) : 0;
+}
+
+}  // namespace
+
+// Forms, picture boxes and MDI forms offer their inner area; a Frame or an SSTab its outer size.
+bool CBelvo::OffersInnerArea(Object* oObject) const {
+    auto typeName = TypeNameOf(oObject);
+    return typeName &&
+           (*typeName == msFormName || *typeName == "PictureBox" || *typeName == "MDIForm");
+}
+
+std::int16_t CBelvo::InnerWidth(Object* oObject) {
+    return IntegerSize(oObject, OffersInnerArea(oObject) ? "ScaleWidth" : "Width");
 }
 
 std::int16_t CBelvo::InnerHeight(Object* oObject) {
-    auto typeName = TypeNameOf(oObject);
-    if (!typeName) return 0;
-    bool inner = *typeName == msFormName || *typeName == "PictureBox" || *typeName == "MDIForm";
-    auto value = ReadNumber(oObject, inner ? "ScaleHeight" : "Height");
-    return value ? numbers::ToInteger(*value).value_or(0) : 0;
+    return IntegerSize(oObject, OffersInnerArea(oObject) ? "ScaleHeight" : "Height");
 }
 
 std::int16_t CBelvo::ParentWidth() {
-    auto value = ReadNumber(moParent, Is(moParent, "MDIForm") ? "ScaleWidth" : "Width");
-    return value ? numbers::ToInteger(*value).value_or(0) : 0;
+    return IntegerSize(moParent, Is(moParent, "MDIForm") ? "ScaleWidth" : "Width");
 }
 
 std::int16_t CBelvo::ParentHeight() {
-    auto value = ReadNumber(moParent, Is(moParent, "MDIForm") ? "ScaleHeight" : "Height");
-    return value ? numbers::ToInteger(*value).value_or(0) : 0;
+    return IntegerSize(moParent, Is(moParent, "MDIForm") ? "ScaleHeight" : "Height");
 }
 
 void CBelvo::Added(Object* oControl) {

@@ -104,6 +104,7 @@ private:
     // The index of a control among those captured, -1 for the form itself; nothing when the
     // object is not one of them (the misuse is reported here).
     std::optional<std::int16_t> FindCtr(Object* oControl);
+    bool OffersInnerArea(Object* oObject) const;
     std::int16_t InnerWidth(Object* oObject);
     std::int16_t InnerHeight(Object* oObject);
     std::int16_t ParentWidth();

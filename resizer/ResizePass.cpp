@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <type_traits>
 
 #include "resizer/CBelvo.h"
 #include "resizer/HostAccess.h"
@@ -206,24 +207,25 @@ void CBelvo::PlaceByRestriction(std::size_t nRow, int nAxes) {
         return {pEdge, pSize};
     };
     tCtrDims& target = mtNewCtr[at];
-    if ((nAxes & kWidthAxis) != 0) {
-        target.Left = orig.Left;
-        target.Width = orig.Width;
-        auto [left, width] =
-            place(orig.Left, orig.Width, w - w0, ProportionalEdge(orig.LeftRatio, w),
-                  ProportionalSize(orig.WidthRatio, w), mbFixLeft, mbFixRight, mbFixWidth);
-        Assign(target.Left, numbers::ToLong(left));
-        Assign(target.Width, numbers::ToInteger(width));
-    }
-    if ((nAxes & kHeightAxis) != 0) {
-        target.Top = orig.Top;
-        target.Height = orig.Height;
-        auto [top, height] =
-            place(orig.Top, orig.Height, h - h0, ProportionalEdge(orig.TopRatio, h),
-                  ProportionalSize(orig.HeightRatio, h), mbFixTop, mbFixBottom, mbFixHeight);
-        Assign(target.Top, numbers::ToInteger(top));
-        Assign(target.Height, numbers::ToInteger(height));
-    }
+    // Each axis starts from the original place; a result that does not fit is not stored.
+    auto axis = [&](auto tCtrDims::*edge, std::int16_t tCtrDims::*size, float tCtrDims::*edgeRatio,
+                    float tCtrDims::*sizeRatio, std::int16_t now, std::int16_t before, bool fixNear,
+                    bool fixFar, bool fixSize) {
+        target.*edge = orig.*edge;
+        target.*size = orig.*size;
+        auto [newEdge, newSize] =
+            place(orig.*edge, orig.*size, now - before, ProportionalEdge(orig.*edgeRatio, now),
+                  ProportionalSize(orig.*sizeRatio, now), fixNear, fixFar, fixSize);
+        Assign(target.*edge,
+               numbers::Rounded<std::remove_reference_t<decltype(target.*edge)>>(newEdge));
+        Assign(target.*size, numbers::ToInteger(newSize));
+    };
+    if ((nAxes & kWidthAxis) != 0)
+        axis(&tCtrDims::Left, &tCtrDims::Width, &tCtrDims::LeftRatio, &tCtrDims::WidthRatio, w, w0,
+             mbFixLeft, mbFixRight, mbFixWidth);
+    if ((nAxes & kHeightAxis) != 0)
+        axis(&tCtrDims::Top, &tCtrDims::Height, &tCtrDims::TopRatio, &tCtrDims::HeightRatio, h, h0,
+             mbFixTop, mbFixBottom, mbFixHeight);
     // 7.
     mbPlaced[at] = true;
     ApplyCtr(i);
