@@ -1,0 +1,55 @@
+#include "tools/replay/Replay.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "tools/replay/Printer.h"
+#include "tools/replay/Runner.h"
+#include "tools/replay/World.h"
+
+namespace belvo::replay {
+
+int ReplayText(std::string_view text, const std::string& fileName, std::ostream& out,
+               std::ostream& err) {
+    std::string error;
+    std::optional<Scenario> scenario = ParseScenario(text, fileName, error);
+    if (!scenario) {
+        err << error << '\n';
+        return kBadScenario;
+    }
+    World world;
+    if (!world.Build(*scenario, fileName)) {
+        err << world.Error() << '\n';
+        return kBadScenario;
+    }
+    out << StateLine(world, 0, std::nullopt, {}) << '\n';
+    for (const Step& step : scenario->steps) {
+        StepOutcome outcome;
+        if (!RunStep(world, fileName, step, outcome)) {
+            out.flush();
+            err << world.Error() << '\n';
+            return kBadScenario;
+        }
+        out << StateLine(world, step.number, step.note, outcome) << '\n';
+        if (outcome.ended) break;
+    }
+    return kPlayed;
+}
+
+int ReplayFile(const std::string& path, std::ostream& out, std::ostream& err) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file || std::filesystem::is_directory(path)) {
+        err << path << ": cannot be read: " << (file ? "it is a directory" : std::strerror(errno))
+            << '\n';
+        return kBadScenario;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return ReplayText(text.str(), path, out, err);
+}
+
+}  // namespace belvo::replay

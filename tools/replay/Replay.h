@@ -1,0 +1,21 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace belvo::replay {
+
+// Exit codes of the player.
+inline constexpr int kPlayed = 0;       // every step ran, or an answer ended the program
+inline constexpr int kBadScenario = 2;  // the scenario cannot be read, built or played on
+
+// Plays a scenario: prints the state after building (step 0) and after every step to `out`,
+// one line each; a fault goes to `err` as one line naming `fileName`, the line and the step,
+// and stops the replay. Returns the exit code.
+int ReplayText(std::string_view text, const std::string& fileName, std::ostream& out,
+               std::ostream& err);
+// Reads the file at `path`, then as ReplayText with `path` for the file's name.
+int ReplayFile(const std::string& path, std::ostream& out, std::ostream& err);
+
+}  // namespace belvo::replay
