@@ -145,7 +145,8 @@ void Form::Changed(std::string_view property) {
 }
 
 Control* Form::AddControl(const ControlSpec& spec) {
-    if (spec.name.empty()) return nullptr;
+    // A control of the form's own name would be taken for the form wherever names are looked up.
+    if (spec.name.empty() || spec.name == name_) return nullptr;
     if (mdiForm_ && spec.kind != ControlKind::PictureBox) return nullptr;
     Object* container = spec.container != nullptr ? spec.container : this;
     if (container != this) {

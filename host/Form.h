@@ -46,10 +46,10 @@ public:
     bool IsMDIForm() const { return mdiForm_; }
     bool Loaded() const { return loaded_; }
 
-    // Adds a control, last in the Controls collection. nullptr when the name is taken (by a
-    // control outside an array, or by an array member with the same Index, or, for an array
-    // member, by a control outside an array), when the container is not one of this form's
-    // containers, or when the form is an MDI form and the kind is not a picture box.
+    // Adds a control, last in the Controls collection. nullptr when the name is the form's own or
+    // is taken (by a control outside an array, or by an array member with the same Index, or, for
+    // an array member, by a control outside an array), when the container is not one of this
+    // form's containers, or when the form is an MDI form and the kind is not a picture box.
     Control* AddControl(const ControlSpec& spec);
     // Removes a control and everything inside it from the Controls collection.
     void RemoveControl(Control& control);

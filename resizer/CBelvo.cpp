@@ -41,6 +41,8 @@ void CBelvo::ReportMisuse(std::int16_t nCode, bool withForm,
 void CBelvo::DoEvents() { host_.GetDesktop().DoEvents(); }
 
 void CBelvo::Form(Object* form) {
+    // Only a form can be bound: a control given here would become a form among its own controls.
+    if (!Is(form, "Form")) return;
     // 1. Restrictions recorded while binding (the special check boxes') only record.
     mbBatch = true;
     // 2.
@@ -157,6 +159,8 @@ void CBelvo::ResetDimensions() {
     if (!savedRows.empty()) {
         mnRestrictCount = static_cast<std::int16_t>(savedRows.size());
         mnRestrictions = std::move(savedRows);
+        // Rows that events recorded during the capture went with the table they stood in.
+        index_.ClearRows();
         for (std::size_t row = 0; row < mnRestrictions.size(); ++row)
             index_.AddRow(mnRestrictions[row][0], static_cast<std::int32_t>(row) + 1);
         Resize(moForm);
@@ -213,10 +217,12 @@ void CBelvo::CaptureFormDims() {
 void CBelvo::CaptureCtr(std::int16_t nIndex) {
     Object* control = moCtr[static_cast<std::size_t>(nIndex)];
     // 1. A container that cannot be read, or is not among the captured controls, leaves the
-    // control on the form.
+    // control on the form; so does a lookup that matched the control itself (a control that
+    // cannot tell its name matches any name, but it is no container of its own).
     mtCtr.ContainerIndex = -2;
     if (auto container = Read(control, "Container"))
-        if (auto found = FindCtr(AsObject(container.value()))) mtCtr.ContainerIndex = *found;
+        if (auto found = FindCtr(AsObject(container.value())); found && *found != nIndex)
+            mtCtr.ContainerIndex = *found;
     // 2.
     mtCtr.Container =
         mtCtr.ContainerIndex < 0 ? moForm : moCtr[static_cast<std::size_t>(mtCtr.ContainerIndex)];
@@ -357,6 +363,9 @@ void CBelvo::Added(Object* oControl) {
         ReportMisuse(106, false, "Added method");
         return;
     }
+    // The form (or its parent) among its own controls would be moved by every pass, and every
+    // move would raise the next pass.
+    if (oControl == moForm || oControl == moParent) return;
     // 2. A form already holding the most controls an index can count takes no more.
     auto last = numbers::ToInteger(static_cast<double>(mnLastCtr) + 1);
     if (!last) return;

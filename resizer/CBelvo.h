@@ -24,7 +24,9 @@ class Object;
 // the diagnostics prompt of modBVLimit, after which the member returns without acting.
 //
 // All calls must come on the host's user-interface thread. Members may let pending events run;
-// a Resize that arrives while a pass runs becomes exactly one further pass.
+// a Resize that arrives while a pass runs becomes exactly one further pass. The instance must not
+// be destroyed from an event that one of its own members let run: release it once that member
+// has returned.
 class CBelvo : private BelvoState {
 public:
     explicit CBelvo(Host& host);
@@ -158,8 +160,25 @@ private:
     void AttachChkMemory();
     std::string Section() const { return "Belvo" + msFormName; }
 
+    // Containers are followed inward (ResizeCtr) and outward (PlaceContainerFirst) by recursion.
+    // Records captured at different times (a control moved into another container and told with
+    // Moved) can say that two containers lie in each other; no chain without such a loop is
+    // longer than twice the number of controls, so a deeper one is cut off there.
+    class NestingGuard {
+    public:
+        explicit NestingGuard(CBelvo& owner) : owner_(owner) { ++owner_.nesting_; }
+        ~NestingGuard() { --owner_.nesting_; }
+        NestingGuard(const NestingGuard&) = delete;
+        NestingGuard& operator=(const NestingGuard&) = delete;
+        bool TooDeep() const { return owner_.nesting_ > 2 * owner_.moCtr.size() + 2; }
+
+    private:
+        CBelvo& owner_;
+    };
+
     Host& host_;
     ControlIndex index_;
+    std::size_t nesting_ = 0;
 };
 
 }  // namespace belvo

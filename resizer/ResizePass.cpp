@@ -140,6 +140,8 @@ void CBelvo::FullPass(int nAxes) {
 }
 
 void CBelvo::ResizeCtr(std::int16_t nIndex, int nAxes) {
+    NestingGuard nesting(*this);
+    if (nesting.TooDeep()) return;
     if (nIndex >= 0) {
         if (static_cast<std::size_t>(nIndex) >= moCtr.size()) return;
         if (PlaceIfRestricted(nIndex, nAxes)) PlaceProportional(nIndex, nAxes);
@@ -262,6 +264,8 @@ void CBelvo::PlaceContainerFirst(std::int16_t nIndex, int nAxes) {
         mbPlaced[static_cast<std::size_t>(outer)])
         return;
     // Outward first: the outer container gets its new size before this one is measured in it.
+    NestingGuard nesting(*this);
+    if (nesting.TooDeep()) return;
     if (PlaceIfRestricted(outer, nAxes)) PlaceProportional(outer, nAxes);
 }
 

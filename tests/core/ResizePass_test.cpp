@@ -323,5 +323,74 @@ TEST_F(PassTest, ResizeBeforeFormReportsOnlyWithoutAParent) {
     EXPECT_EQ(desktop.prompts.size(), 1U);
 }
 
+// Regression: records captured at different times said that two picture boxes lay in each
+// other, and placing either recursed without end.
+TEST_F(PassTest, ContainersRecordedInsideEachOtherDoNotLoopForever) {
+    Control& a = Add(ControlKind::PictureBox, "picA", 0, 0, 3000, 2000);
+    Control& b = Add(ControlKind::PictureBox, "picB", 0, 0, 1000, 1000, &a);
+    Bind();
+    b.Set("Container", static_cast<Object*>(&form));
+    a.Set("Container", static_cast<Object*>(&b));
+    cbv->Moved(&a);
+    SizeForm(9000, 5000);
+    cbv->Resize(&form);
+    EXPECT_FALSE(S().bInResize);
+    EXPECT_TRUE(b.Flag("Visible"));
+}
+
+// Regression: a picture box that could not tell its name matched the lookup of its own
+// container, was recorded inside itself and placing it recursed without end.
+TEST_F(PassTest, AContainerWithoutANameIsNotItsOwnContainer) {
+    Control& inner = Add(ControlKind::PictureBox, "picInner", 0, 0, 1000, 1000);
+    Control& outer = Add(ControlKind::PictureBox, "picOuter", 0, 0, 3000, 2000);
+    inner.Set("Container", static_cast<Object*>(&outer));
+    inner.FailProperty("Name");
+    Bind();
+    EXPECT_NE(S().mtOrigCtr[0].ContainerIndex, 0);
+    cbv->Resize(&form);
+    EXPECT_FALSE(S().bInResize);
+}
+
+// Regression: the form given to Added became one of its own controls; every pass moved it,
+// which raised the next pass.
+TEST_F(PassTest, TheFormIsNotAddedToItsOwnControls) {
+    Add(ControlKind::Label, "lblA", 0, 0, 100, 100);
+    Bind();
+    cbv->Added(&form);
+    EXPECT_EQ(S().moCtr.size(), 1U);
+    int before = resizeEvents;
+    SizeForm(7000, 4000);
+    EXPECT_EQ(resizeEvents - before, 1);
+    EXPECT_EQ(Get(form, "Width"), 7120);
+}
+
+// Regression: a control named like its form sent RestrictCtr round through RestrictAll until
+// the stack overflowed. The host refuses such a name, and a control cannot be bound as a form.
+TEST_F(PassTest, NoControlPassesForTheForm) {
+    EXPECT_EQ(form.AddControl({ControlKind::TextBox, "Form1", std::nullopt, nullptr, {}}), nullptr);
+    Control& text = Add(ControlKind::TextBox, "txtA", 1200, 600, 2400, 1000);
+    cbv = std::make_unique<CBelvo>(host);
+    cbv->Form(&text);
+    EXPECT_EQ(S().moForm, nullptr);
+    cbv->Form(&form);
+    cbv->RestrictCtr(&text, gnFIX_LEFT);
+    EXPECT_EQ(S().mnRestrictCount, 1);
+}
+
+// Regression: rows recorded by an event during a recapture were dropped from the table but not
+// from its index, so a control without a row was placed by another control's restriction.
+TEST_F(PassTest, RowsRecordedDuringARecaptureLeaveNoTrace) {
+    Control& a = Add(ControlKind::TextBox, "txtA", 1200, 600, 2400, 1000);
+    Control& b = Add(ControlKind::TextBox, "txtB", 0, 0, 600, 400);
+    Bind();
+    cbv->RestrictCtr(&b, gnFIX_LEFT);
+    desktop.Queue([&] { cbv->RestrictCtr(&a, gnFIX_LEFT); });
+    cbv->ResetDimensions();
+    ASSERT_EQ(S().mnRestrictCount, 1);
+    SizeForm(9000, 4000);
+    EXPECT_EQ(Get(a, "Left"), 1800);
+    EXPECT_EQ(Get(a, "Width"), 3600);
+}
+
 }  // namespace
 }  // namespace belvo
