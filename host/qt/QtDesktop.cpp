@@ -59,6 +59,17 @@ QString SettingsKey(const std::string& section, const std::string& key) {
     return Escaped(section) + QChar('/') + Escaped(key);
 }
 
+// Sets one value (an invalid one removes it) and writes the file; QSettings' status after that.
+QSettings::Status WriteSetting(const QString& file, const QString& name, const QVariant& value) {
+    QSettings store(file, QSettings::IniFormat);
+    if (value.isValid())
+        store.setValue(name, value);
+    else
+        store.remove(name);
+    store.sync();
+    return store.status();
+}
+
 // ---- Message box -------------------------------------------------------------------------------
 
 constexpr std::int16_t kOk = 1;
@@ -158,18 +169,21 @@ std::string QtDesktop::GetSetting(const std::string& app, const std::string& sec
 Status QtDesktop::SaveSetting(const std::string& app, const std::string& section,
                               const std::string& key, const std::string& value) {
     if (key.empty()) return HostError::InvalidCall;
-    QSettings store(SettingsFile(app), QSettings::IniFormat);
+    const QString file = SettingsFile(app);
     const QString name = SettingsKey(section, key);
-    const QVariant before = store.value(name);
-    store.setValue(name, QString::fromStdString(value));
-    store.sync();
-    if (store.status() == QSettings::NoError) return {};
-    // QSettings keeps a file's unwritten changes in a cache that outlives this object; left
+    const QVariant before = QSettings(file, QSettings::IniFormat).value(name);
+    const QVariant text = QString::fromStdString(value);
+    QSettings::Status status = WriteSetting(file, name, text);
+    // QSettings parses a file's groups only when they are needed, and a malformed line that a
+    // write is the first to parse gives FormatError whether or not the value then reached the
+    // file. A second write meets that line no more (the first rewrote the file without it, or
+    // left its groups parsed in QSettings' cache), so its status is the write's own; should it
+    // meet the line again, the value counts as not stored.
+    if (status == QSettings::FormatError) status = WriteSetting(file, name, text);
+    if (status == QSettings::NoError) return {};
+    // QSettings keeps a file's unwritten changes in a cache that outlives the object; left
     // there, the value would read back for the rest of the run although it never reached disk.
-    if (before.isValid())
-        store.setValue(name, before);
-    else
-        store.remove(name);
+    WriteSetting(file, name, before);
     return HostError::InvalidCall;
 }
 
@@ -259,6 +273,10 @@ void QtDesktop::TimerChanged(Control& control) {
     found->second->start(static_cast<int>(std::min(interval, longest)));
 }
 
-void QtDesktop::DoEvents() { QCoreApplication::processEvents(); }
+void QtDesktop::DoEvents() {
+    ++lettingEventsRun_;
+    QCoreApplication::processEvents();
+    --lettingEventsRun_;
+}
 
 }  // namespace belvo

@@ -74,12 +74,16 @@ public:
     void TimerChanged(Control& timer) override;
 
     void DoEvents() override;
+    // Whether a DoEvents is running further up the call stack: the handler that called it is
+    // still in the middle of its work, so a view must not show that work half done.
+    bool LettingEventsRun() const { return lettingEventsRun_ > 0; }
 
 private:
     std::string title_;
     QObject timerOwner_;  // parent of every QTimer below, and of stopped ones not yet deleted
     std::map<Control*, QTimer*> timers_;
     std::unique_ptr<QTextBrowser> help_;
+    int lettingEventsRun_ = 0;  // DoEvents calls under way, nested ones included
 };
 
 }  // namespace belvo
