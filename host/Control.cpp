@@ -190,6 +190,14 @@ Result<Value> Control::DoCall(std::string_view method, const std::vector<Value>&
         Raise("GotFocus");
         return Value();
     }
+    if (method == "Drag" && HasRectangle(kind_)) {
+        // The view does the dragging; the model keeps the action (0 cancel, 1 begin, 2 drop)
+        // where the view reads it when it hears of the call.
+        double action = NumberArg(args, 0).value_or(1);
+        if (action != 0 && action != 1 && action != 2) return HostError::InvalidValue;
+        properties_.insert_or_assign("DragAction", action);
+        return Value();
+    }
     if (kind_ == ControlKind::ListBox) {
         if (method == "AddItem" && !args.empty() && AsText(args[0])) {
             auto at = NumberArg(args, 1).value_or(static_cast<double>(items_.size()));

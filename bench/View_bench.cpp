@@ -1,0 +1,235 @@
+// One step of a live resize in a real window, from the window's new size to the window painted
+// again: a dynamic form (the Qt view, the form's Resize event and a CBelvo pass) against the
+// same widgets in a QGridLayout, which Qt lays out itself. Each step changes the window by three
+// pixels each way, as a border drag does. At the end it prints the dynamic form's time against
+// the layout's.
+//
+// Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/Host.h"
+#include "host/Metrics.h"
+#include "host/qt/FormView.h"
+#include "host/qt/QtDesktop.h"
+#include "resizer/CBelvo.h"
+
+namespace belvo {
+namespace {
+
+constexpr ControlKind kKinds[] = {ControlKind::Label, ControlKind::TextBox,
+                                  ControlKind::CommandButton, ControlKind::CheckBox,
+                                  ControlKind::OptionButton};
+
+// Controls in a grid of cells this large, each control a little smaller than its cell.
+constexpr double kCellWidth = 900;
+constexpr double kCellHeight = 330;
+constexpr int kStep = 3;  // pixels
+constexpr double kButtonFace = 0x8000000F;
+
+int ColumnsFor(int controls) { return static_cast<int>(std::ceil(std::sqrt(controls * 1.0))); }
+
+// The resize as the window system makes it (offscreen, its resize event comes at once), the
+// paint that the window system then asks for, and whatever else the resize left pending (the
+// paint it requested finds nothing left to paint).
+void ResizeAndPaint(QWidget& window, int step) {
+    window.resize(window.size() + QSize(step, step));
+    window.repaint();
+    QCoreApplication::processEvents();
+}
+
+// A shown dynamic form of `controls` controls, bound to a CBelvo in its Load event.
+class DynamicForm {
+public:
+    explicit DynamicForm(int controls)
+        : desktop_("Belvo View Bench"), host_(desktop_), view_(host_, desktop_) {
+        Form& form = *host_.AddForm("frmBench");
+        const int columns = ColumnsFor(controls);
+        for (int i = 0; i < controls; ++i) {
+            Control* control = form.AddControl({kKinds[i % std::size(kKinds)],
+                                                "ctl" + std::to_string(i),
+                                                std::nullopt,
+                                                nullptr,
+                                                {}});
+            control->Call("Move",
+                          {(i % columns) * kCellWidth + 60, (i / columns) * kCellHeight + 30,
+                           kCellWidth - 120, kCellHeight - 60});
+            control->Set("Caption", "Control " + std::to_string(i));
+            // The colour the host gives labels and buttons on a form of its own.
+            if (control->Kind() != ControlKind::TextBox) control->Set("BackColor", kButtonFace);
+        }
+        const double rows = std::ceil(controls / static_cast<double>(columns));
+        form.Call("Move", {0.0, 0.0, columns * kCellWidth + metrics::kFrameWidth,
+                           rows * kCellHeight + metrics::kFrameHeight});
+        form.On("Load", [this, &form](EventArgs&) {
+            cbv_ = std::make_unique<CBelvo>(host_);
+            cbv_->Form(&form);
+            // Every step may go below the size the form was made at.
+            cbv_->MinWidth(0.5);
+            cbv_->MinHeight(0.5);
+        });
+        form.On("Resize", [this](EventArgs&) {
+            if (cbv_) cbv_->Resize();
+        });
+        host_.Show(form);
+        view_.Flush();
+        window_ = view_.WidgetOf(form);
+        QCoreApplication::processEvents();
+    }
+    ~DynamicForm() { cbv_.reset(); }
+
+    QWidget& Window() { return *window_; }
+
+private:
+    QtDesktop desktop_;
+    Host host_;
+    FormView view_;
+    std::unique_ptr<CBelvo> cbv_;
+    QWidget* window_ = nullptr;
+};
+
+// The same widgets, in the same grid, laid out by Qt.
+class GridForm {
+public:
+    explicit GridForm(int controls) {
+        // The host's font, as the dynamic form's controls have it.
+        QFont font;
+        font.setFamilies({"MS Sans Serif", "DejaVu Sans Condensed", "DejaVu Sans"});
+        font.setPointSizeF(8.25);
+        window_.setFont(font);
+        auto* grid = new QGridLayout(&window_);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setSpacing(0);
+        const int columns = ColumnsFor(controls);
+        for (int i = 0; i < controls; ++i) {
+            const QString caption = QStringLiteral("Control %1").arg(i);
+            QWidget* widget = nullptr;
+            switch (kKinds[i % std::size(kKinds)]) {
+                case ControlKind::Label:
+                    widget = new QLabel(caption);
+                    break;
+                case ControlKind::TextBox:
+                    widget = new QLineEdit;
+                    break;
+                case ControlKind::CommandButton:
+                    widget = new QPushButton(caption);
+                    break;
+                case ControlKind::CheckBox:
+                    widget = new QCheckBox(caption);
+                    break;
+                default:
+                    widget = new QRadioButton(caption);
+                    break;
+            }
+            grid->addWidget(widget, i / columns, i % columns);
+        }
+        const double rows = std::ceil(controls / static_cast<double>(columns));
+        window_.resize(static_cast<int>(columns * kCellWidth / metrics::kTwipsPerPixel),
+                       static_cast<int>(rows * kCellHeight / metrics::kTwipsPerPixel));
+        window_.show();
+        QCoreApplication::processEvents();
+    }
+
+    QWidget& Window() { return window_; }
+
+private:
+    QWidget window_;
+};
+
+template <class Shown>
+void Step(benchmark::State& state) {
+    Shown form(static_cast<int>(state.range(0)));
+    int step = kStep;
+    for (auto _ : state) {
+        ResizeAndPaint(form.Window(), step);
+        step = -step;
+    }
+}
+
+void DynamicFormStep(benchmark::State& state) { Step<DynamicForm>(state); }
+void GridLayoutStep(benchmark::State& state) { Step<GridForm>(state); }
+
+BENCHMARK(DynamicFormStep)->Arg(150)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(GridLayoutStep)->Arg(150)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Prints the usual table, and the dynamic form's step against the grid layout's at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration &&
+                !run.run_name.args.empty())
+                seconds_[run.run_name.function_name][std::stol(run.run_name.args)].push_back(
+                    run.GetAdjustedRealTime() / 1e3);
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintRatios(std::ostream& out) const {
+        constexpr double kTargetAt150 = 2e-3;
+        out << std::fixed << std::setprecision(3)
+            << "\nResize step, dynamic form against grid layout (targets: 150 controls within "
+            << kTargetAt150 * 1e3 << " ms; ratio at most 1)\n";
+        for (long controls : {150L, 1000L}) {
+            auto dynamic = Least("DynamicFormStep", controls);
+            auto grid = Least("GridLayoutStep", controls);
+            if (!dynamic || !grid) continue;
+            const double ratio = *dynamic / *grid;
+            out << "  " << std::setw(5) << controls << " controls: " << std::setw(8)
+                << *dynamic * 1e3 << " ms against " << std::setw(8) << *grid * 1e3 << " ms, ratio "
+                << std::setw(5) << ratio << (ratio <= 1 ? "  met" : "  MISSED");
+            if (controls == 150)
+                out << (*dynamic <= kTargetAt150 ? ", within 2 ms" : ", OVER 2 ms");
+            out << "\n";
+        }
+    }
+
+private:
+    // The least of the repetitions: what other work on the machine disturbed least.
+    std::optional<double> Least(const std::string& family, long controls) const {
+        auto byFamily = seconds_.find(family);
+        if (byFamily == seconds_.end()) return std::nullopt;
+        auto bySize = byFamily->second.find(controls);
+        if (bySize == byFamily->second.end()) return std::nullopt;
+        return *std::min_element(bySize->second.begin(), bySize->second.end());
+    }
+
+    // Seconds per step, by benchmark and number of controls; one value per repetition.
+    std::map<std::string, std::map<long, std::vector<double>>> seconds_;
+};
+
+}  // namespace
+}  // namespace belvo
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The resizer's termination writes the settings store; this run's goes nowhere lasting.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    QApplication app(argc, argv);
+    belvo::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios(std::cout);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,123 @@
+#include "host/qt/ControlWidget.h"
+
+#include <QFont>
+#include <array>
+#include <string_view>
+
+#include "host/Control.h"
+#include "host/Form.h"
+#include "host/Metrics.h"
+#include "host/qt/Aspect.h"
+#include "host/qt/ControlFace.h"
+#include "host/qt/HostColor.h"
+#include "host/qt/MousePointer.h"
+#include "host/qt/ViewInput.h"
+
+namespace belvo {
+namespace {
+
+constexpr unsigned kFaceAspects =
+    aspect::kCaption | aspect::kText | aspect::kValue | aspect::kItems | aspect::kLook;
+
+struct FontSubstitute {
+    std::string_view hostName;
+    std::array<const char*, 2> families;
+};
+
+// The host's usual fonts are rarely on a Linux desktop. Each stands in by a font of a similar
+// width, so that captions fit where the form's author made room for them.
+constexpr auto kSubstitutes = std::to_array<FontSubstitute>({
+    {"MS Sans Serif", {"DejaVu Sans Condensed", "DejaVu Sans"}},
+    {"Courier New", {"DejaVu Sans Mono", "Monospace"}},
+    {"Times New Roman", {"DejaVu Serif", "Serif"}},
+});
+
+QFont HostFont(const std::string& name, double size, bool bold) {
+    QStringList families{QString::fromStdString(name)};
+    for (const FontSubstitute& substitute : kSubstitutes)
+        if (substitute.hostName == name)
+            for (const char* family : substitute.families) families << QString::fromLatin1(family);
+    QFont font;
+    font.setFamilies(families);
+    font.setPointSizeF(size);
+    font.setBold(bold);
+    return font;
+}
+
+std::optional<double> NumberOf(Control& control, const char* property) {
+    auto got = control.Get(property);
+    return got ? AsNumber(got.value()) : std::nullopt;
+}
+
+}  // namespace
+
+std::unique_ptr<ControlWidget> ControlWidget::Make(Control& control, QWidget& parent,
+                                                   ViewInput& input) {
+    ControlFace* face = MakeFace(control, parent, input);
+    if (face == nullptr) return nullptr;
+    return std::unique_ptr<ControlWidget>(new ControlWidget(control, *face, input));
+}
+
+ControlWidget::ControlWidget(Control& control, ControlFace& face, ViewInput& input)
+    : model_(control), face_(&face), widget_(&face.Widget()), input_(input) {}
+
+ControlWidget::~ControlWidget() { delete widget_.data(); }
+
+QWidget* ControlWidget::Client() const { return widget_ ? &face_->Client() : nullptr; }
+
+bool ControlWidget::Lightweight() const { return widget_ && face_->Lightweight(); }
+
+void ControlWidget::Apply(unsigned aspects) {
+    if (!widget_) return;
+    // The face's style first: a line's width decides the widget's footprint.
+    if ((aspects & kFaceAspects) != 0) face_->Apply(model_, aspects & kFaceAspects);
+    if ((aspects & (aspect::kFont | aspect::kFontSize)) != 0) ApplyFont(aspects);
+    if ((aspects & aspect::kColours) != 0) ApplyColours();
+    if ((aspects & aspect::kCursor) != 0)
+        if (auto pointer = NumberOf(model_, "MousePointer")) ShowMousePointer(*widget_, *pointer);
+    if ((aspects & aspect::kEnabled) != 0)
+        if (auto enabled = NumberOf(model_, "Enabled")) widget_->setEnabled(*enabled != 0);
+    if ((aspects & aspect::kPlace) != 0) {
+        // Controls directly on a form whose ScaleMode is 3 are placed in pixels, 15 twips each.
+        Form& form = model_.Owner();
+        const bool pixels =
+            model_.Container() == &form && form.Number("ScaleMode") == metrics::kScalePixels;
+        const ContainerUnits units{pixels ? metrics::kTwipsPerPixel : 1.0, input_.Scale()};
+        widget_->setGeometry(face_->Footprint(model_, units));
+    }
+    if ((aspects & aspect::kShown) != 0) widget_->setVisible(model_.Flag("Visible"));
+    if ((aspects & aspect::kFocus) != 0) widget_->setFocus(Qt::OtherFocusReason);
+}
+
+void ControlWidget::MoveTo(QWidget& parent) {
+    if (widget_) widget_->setParent(&parent);
+}
+
+void ControlWidget::ApplyFont(unsigned aspects) {
+    auto size = NumberOf(model_, "FontSize");
+    if (!size) return;
+    // The name and weight are read again only when they changed.
+    if (font_ && (aspects & aspect::kFont) == 0) {
+        if (font_->size == *size) return;
+        font_->size = *size;
+    } else {
+        Font font{model_.Text("FontName"), *size, model_.Flag("FontBold")};
+        if (font_ == font) return;
+        font_ = std::move(font);
+    }
+    widget_->setFont(HostFont(font_->name, font_->size, font_->bold));
+}
+
+// ForeColor leaves the disabled look alone, so that a disabled control still looks disabled.
+void ControlWidget::ApplyColours() {
+    const auto [back, fore] = face_->ColourRoles();
+    QPalette palette = widget_->palette();
+    if (auto colour = NumberOf(model_, "BackColor")) palette.setColor(back, HostColor(*colour));
+    if (auto colour = NumberOf(model_, "ForeColor")) {
+        palette.setColor(QPalette::Active, fore, HostColor(*colour));
+        palette.setColor(QPalette::Inactive, fore, HostColor(*colour));
+    }
+    widget_->setPalette(palette);
+}
+
+}  // namespace belvo

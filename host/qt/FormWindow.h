@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <QWidget>
+#include <optional>
+
+namespace belvo {
+
+class Form;
+class ViewInput;
+
+// The top-level window of one form. Its client area is the form's inner area (ScaleWidth by
+// ScaleHeight in twips); the form's Width and Height are that plus the host's frame metrics.
+//
+// The window's own events become the form's: a border drag sets Width and Height (which raises
+// Resize), a move Left and Top, minimizing and maximizing WindowState, the close box calls
+// Host::Unload (whose Unload handler may keep the window open), Enter clicks the focused or the
+// Default command button and Esc the Cancel one. The window's geometry that the model asked for
+// is never reported back as the user's.
+//
+// A window is never lost: it is never smaller than a minimized form (so that it can always be
+// grabbed), and a place that lies wholly outside every screen gives way to the middle of the
+// primary screen, which the model must then learn (TakeRescuedPlace).
+class FormWindow : public QWidget {
+public:
+    FormWindow(Form& form, ViewInput& input);
+
+    Form& Model() const { return form_; }
+    // Takes the model's present state of `aspects` (aspect flags).
+    void Apply(unsigned aspects);
+    // Left and Top, in twips, of the place the window took instead of the model's because that
+    // lay off every screen; empty when it took the model's. Each such place is given once.
+    std::optional<QPointF> TakeRescuedPlace();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // The frame's Qt flags (border, control box, buttons) and the icon; true when the flags
+    // changed, which hides the window.
+    bool ApplyFrame();
+    void ApplyPlace();
+    void ApplyShown();
+    QSizeF FrameTwips() const;
+    // The visible, enabled command button whose `property` (Default, Cancel) is True.
+    QWidget* ButtonWith(const char* property) const;
+
+    Form& form_;
+    ViewInput& input_;
+    // What the window was last given from the model, so that its events about the same are not
+    // taken for the user's.
+    QPoint placed_;
+    QSize sized_;
+    int state_ = 0;
+    bool rescued_ = false;
+};
+
+}  // namespace belvo
