@@ -150,14 +150,16 @@ std::map<std::string, Value, std::less<>> InitialProperties(ControlKind kind) {
         {kFont,
          {{"FontSize", 8.25}, {"FontName", std::string("MS Sans Serif")}, {"FontBold", false}}},
         {kCaption, {{"Caption", std::string()}}},
-        {kColors, {{"BackColor", kWindowColour}, {"ForeColor", kTextColour}}},
+        {kColors, {{"BackColor", kButtonColour}, {"ForeColor", kTextColour}}},
         {kMouse, {{"MousePointer", 0.0}, {"DragMode", 0.0}}},
     };
     for (const auto& [group, entries] : groups)
         if ((row.groups & group) != 0)
             for (const auto& [name, value] : entries) properties.insert_or_assign(name, value);
     for (const auto& [name, value] : row.extras) properties.insert_or_assign(name, value);
-    if (kind == ControlKind::CommandButton) properties["BackColor"] = kButtonColour;
+    // Only what the user types into or picks from has the window's background.
+    if (kind == ControlKind::TextBox || kind == ControlKind::ListBox)
+        properties["BackColor"] = kWindowColour;
     return properties;
 }
 
