@@ -2,12 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "host/Host.h"
 #include "host/ScriptedDesktop.h"
 
 namespace belvo::testing {
+
+// A place and size, as a form or a control reports them.
+struct Place {
+    double left, top, width, height;
+    bool operator==(const Place&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Place& p) {
+    return out << p.left << ", " << p.top << ", " << p.width << ", " << p.height;
+}
 
 // A host on the scripted desktop with one form, and shorthand to give it controls.
 class HostFixture : public ::testing::Test {

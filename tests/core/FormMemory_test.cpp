@@ -11,15 +11,7 @@ namespace belvo {
 namespace {
 
 using namespace modBelvo;
-
-struct Place {
-    double left, top, width, height;
-    bool operator==(const Place&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Place& p) {
-    return out << p.left << ", " << p.top << ", " << p.width << ", " << p.height;
-}
+using testing::Place;
 
 // One run of a program: a fresh host and form on a desktop whose settings store lasts between
 // runs. The form is designed at 300, 200 with an outer size of 5120 x 3405.

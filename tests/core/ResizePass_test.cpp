@@ -11,15 +11,7 @@ namespace belvo {
 namespace {
 
 using namespace modBelvo;
-
-struct Place {
-    double left, top, width, height;
-    bool operator==(const Place&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Place& p) {
-    return out << p.left << ", " << p.top << ", " << p.width << ", " << p.height;
-}
+using testing::Place;
 
 // A shown form whose Resize event runs the pass, as the developer's Form_Resize does.
 class PassTest : public testing::HostFixture {

@@ -29,32 +29,13 @@
 #include "host/qt/QtDesktop.h"
 #include "resizer/CBelvo.h"
 #include "resizer/modBelvo.h"
+#include "tests/qt/QtEnvironment.h"
 
 namespace belvo {
 namespace {
 
 using namespace std::string_literals;
 using ::testing::IsSupersetOf;
-
-// One QApplication for the whole run, made inside main and gone before it returns: Qt objects
-// that outlive main crash the program's exit.
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<QApplication>(argc_, argv_);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[24] = "FormMemoryStore_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-
-[[maybe_unused]] const auto* const kQtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 constexpr const char* kApp = "Form Memory";
 

@@ -24,31 +24,12 @@
 #include "host/Control.h"
 #include "host/Form.h"
 #include "host/Host.h"
+#include "tests/qt/QtEnvironment.h"
 
 namespace belvo {
 namespace {
 
 using ::testing::HasSubstr;
-
-// One QApplication for the whole run, made inside main and gone before it returns: Qt objects
-// that outlive main crash the program's exit.
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<QApplication>(argc_, argv_);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[16] = "QtDesktop_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-
-[[maybe_unused]] const auto* const kQtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 constexpr const char* kApp = "Belvo Wizard";
 

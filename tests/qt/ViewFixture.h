@@ -20,27 +20,9 @@
 #include "host/Metrics.h"
 #include "host/qt/FormView.h"
 #include "host/qt/QtDesktop.h"
+#include "tests/qt/QtEnvironment.h"
 
 namespace belvo::testing {
-
-// One QApplication for the whole run, made inside main and gone before it returns: Qt objects
-// that outlive main crash the program's exit.
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        app_ = std::make_unique<QApplication>(argc_, argv_);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[16] = "belvo_view_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-
-inline const auto* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 // Twips on the screen as the view counts them: 1440 to the logical inch.
 inline double TwipsPerPixel() {
