@@ -19,8 +19,11 @@
 namespace belvo {
 
 FormView::FormView(Host& host, const QtDesktop& desktop)
+    : FormView(host, [&desktop] { return desktop.LettingEventsRun(); }) {}
+
+FormView::FormView(Host& host, std::function<bool()> lettingEventsRun)
     : host_(host),
-      desktop_(desktop),
+      lettingEventsRun_(std::move(lettingEventsRun)),
       scale_(PixelScale::Of(QGuiApplication::primaryScreen())),
       mouse_(std::make_unique<MouseInput>(static_cast<ViewInput&>(*this))) {
     host_.SetObserver(this);
@@ -87,7 +90,7 @@ void FormView::PostFlush() {
         [this] {
             flushPosted_ = false;
             if (running_ > 0) return;  // the input under way shows everything when it ends
-            if (desktop_.LettingEventsRun())
+            if (lettingEventsRun_())
                 PostFlush();
             else
                 Flush();
@@ -101,7 +104,7 @@ void FormView::Run(const std::function<void()>& change) {
     change();
     --running_;
     if (running_ > 0 || flushing_) return;
-    if (desktop_.LettingEventsRun())
+    if (lettingEventsRun_())
         PostFlush();
     else
         Flush();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -42,6 +43,9 @@ class QtDesktop;
 class FormView : public HostObserver, private ViewInput {
 public:
     FormView(Host& host, const QtDesktop& desktop);
+    // For a host on another desktop: `lettingEventsRun` tells, as QtDesktop::LettingEventsRun
+    // does, whether a handler is letting pending events run.
+    FormView(Host& host, std::function<bool()> lettingEventsRun);
     FormView(const FormView&) = delete;
     FormView& operator=(const FormView&) = delete;
     // Stops following the host; the windows and widgets go.
@@ -88,7 +92,7 @@ private:
     };
 
     Host& host_;
-    const QtDesktop& desktop_;
+    std::function<bool()> lettingEventsRun_;
     PixelScale scale_;
     std::unordered_map<const Form*, std::unique_ptr<FormWindow>> windows_;
     std::unordered_map<const Control*, Shown> widgets_;

@@ -14,7 +14,7 @@
 namespace belvo::replay {
 
 int ReplayText(std::string_view text, const std::string& fileName, std::ostream& out,
-               std::ostream& err) {
+               std::ostream& err, const AfterReplay& after) {
     std::string error;
     std::optional<Scenario> scenario = ParseScenario(text, fileName, error);
     if (!scenario) {
@@ -35,12 +35,15 @@ int ReplayText(std::string_view text, const std::string& fileName, std::ostream&
             return kBadScenario;
         }
         out << StateLine(world, step.number, step.note, outcome) << '\n';
-        if (outcome.ended) break;
+        if (outcome.ended) return kPlayed;
     }
-    return kPlayed;
+    if (!after) return kPlayed;
+    out.flush();
+    return after(world);
 }
 
-int ReplayFile(const std::string& path, std::ostream& out, std::ostream& err) {
+int ReplayFile(const std::string& path, std::ostream& out, std::ostream& err,
+               const AfterReplay& after) {
     std::ifstream file(path, std::ios::binary);
     if (!file || std::filesystem::is_directory(path)) {
         err << path << ": cannot be read: " << (file ? "it is a directory" : std::strerror(errno))
@@ -49,7 +52,7 @@ int ReplayFile(const std::string& path, std::ostream& out, std::ostream& err) {
     }
     std::ostringstream text;
     text << file.rdbuf();
-    return ReplayText(text.str(), path, out, err);
+    return ReplayText(text.str(), path, out, err, after);
 }
 
 }  // namespace belvo::replay

@@ -1,0 +1,82 @@
+#include "tools/replay/Show.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+#include <memory>
+#include <ostream>
+
+#include "host/Form.h"
+#include "host/qt/FormView.h"
+#include "tools/replay/Replay.h"
+#include "tools/replay/World.h"
+
+namespace belvo::replay {
+namespace {
+
+bool AnyWindowOpen(const World& world, const FormView& view) {
+    for (const Form* form : world.Forms())
+        if (const QWidget* window = view.WidgetOf(*form); window && window->isVisible())
+            return true;
+    return false;
+}
+
+// The view ends the loop when the last form is unloaded; a form the scenario loaded but never
+// showed has no window to close, so the loop also ends when the last open window goes.
+class EndWhenAllClosed : public QObject {
+public:
+    EndWhenAllClosed(const World& world, const FormView& view) : world_(world), view_(view) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow())
+            // Once the view's round of changes is over: a window may hide and show again in it.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!AnyWindowOpen(world_, view_)) QCoreApplication::quit();
+                },
+                Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    const World& world_;
+    const FormView& view_;
+};
+
+}  // namespace
+
+std::unique_ptr<FormView> ShowForms(World& world) {
+    // The scripted desktop's DoEvents runs its queued events at once, never the event loop.
+    auto view = std::make_unique<FormView>(world.GetHost(), [] { return false; });
+    view->Flush();
+    return view;
+}
+
+int RunUntilClosed(const World& world, const FormView& view, std::ostream& err) {
+    if (!AnyWindowOpen(world, view)) {
+        err << "belvo-replay: nothing to show: no form is visible after the last step\n";
+        return kPlayed;
+    }
+    const EndWhenAllClosed end(world, view);
+    QApplication::exec();
+    return kPlayed;
+}
+
+int ReplayAndShow(const std::string& path, char* program, std::ostream& out, std::ostream& err) {
+    // Qt's own arguments are not taken: QT_QPA_PLATFORM and the like still are.
+    int argc = 1;
+    char* argv[] = {program, nullptr};
+    return ReplayFile(path, out, err, [&](World& world) {
+        const QApplication app(argc, argv);
+        const std::unique_ptr<FormView> view = ShowForms(world);
+        return RunUntilClosed(world, *view, err);
+    });
+}
+
+}  // namespace belvo::replay
