@@ -199,9 +199,4 @@ ControlArray* Form::Array(std::string_view name) const {
     return found == arrays_.end() ? nullptr : found->second.get();
 }
 
-Control* Form::Member(std::string_view name, std::int16_t index) const {
-    ControlArray* array = Array(name);
-    return array == nullptr ? nullptr : array->Item(index);
-}
-
 }  // namespace belvo

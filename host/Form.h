@@ -58,10 +58,9 @@ public:
     // order they were added.
     const std::vector<Control*>& Controls() const { return controls_; }
     // A control by name, as a member of its form: nullptr when no control outside an array has
-    // that name. Array members are reached through Array(name) or Member(name, index).
+    // that name. Array members are reached through Array(name).
     Control* ControlNamed(std::string_view name) const;
     ControlArray* Array(std::string_view name) const;
-    Control* Member(std::string_view name, std::int16_t index) const;
 
     // Typed access for application code; a failing property reads as 0.
     double Number(std::string_view property);

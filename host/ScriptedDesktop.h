@@ -47,10 +47,8 @@ public:
 
     // Queues an event for the next DoEvents.
     void Queue(std::function<void()> event) { pending_.push_back(std::move(event)); }
-    std::size_t PendingEvents() const { return pending_.size(); }
     // Raises Timer once on every enabled timer with a positive Interval.
     void TickTimers();
-    const std::vector<Control*>& ArmedTimers() const { return armed_; }
 
     std::string AppTitle() const override { return title; }
     ScreenSize Screen() const override { return screen; }
