@@ -245,6 +245,7 @@ void QtDesktop::ShowHelp(const std::string& file, std::int16_t /*command*/) {
     if (!help_) {
         help_ = std::make_unique<QTextBrowser>();
         help_->resize(640, 480);
+        help_->document()->setDocumentMargin(12);
     }
     help_->setWindowTitle(QString::fromStdString(title_ + " Help"));
     const QString path = FindHelpFile(file);
