@@ -218,5 +218,17 @@ TEST(HelpWindow, OpensTheEmbeddedBookUnlessAFileIsOnDisk) {
     QDir::setCurrent(before);
 }
 
+// The longest member name on the class page once made its table wider than the window.
+TEST(HelpWindow, NoPageNeedsASidewaysScrollBar) {
+    QtDesktop desktop("Belvo Wizard");
+    desktop.ShowHelp("Belvo.hlp", 3);
+    QTextBrowser* help = ShownHelp();
+    ASSERT_NE(help, nullptr);
+    for (const auto& [url, page] : ReadBook()) {
+        help->setSource(QUrl(url));
+        EXPECT_LE(help->document()->size().width(), help->viewport()->width()) << url.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace belvo
