@@ -16,6 +16,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -145,6 +146,16 @@ QString FindHelpFile(const std::string& file) {
     return {};
 }
 
+// A help book compiled into the program: the help file "Name.hlp" is the book under
+// ":/name/help/", its name's case ignored, and opens at that book's contents page. An empty URL
+// when the program has no such book.
+QUrl FindEmbeddedHelp(const std::string& file) {
+    const QString book = QFileInfo(QString::fromStdString(file)).completeBaseName().toLower();
+    const QString contents = QStringLiteral(":/%1/help/index.html").arg(book);
+    if (book.isEmpty() || !QFileInfo::exists(contents)) return {};
+    return QUrl(QStringLiteral("qrc") + contents);
+}
+
 }  // namespace
 
 QtDesktop::QtDesktop(std::string appTitle) : title_(std::move(appTitle)) {}
@@ -234,11 +245,15 @@ void QtDesktop::ShowHelp(const std::string& file, std::int16_t /*command*/) {
     if (!help_) {
         help_ = std::make_unique<QTextBrowser>();
         help_->resize(640, 480);
+        help_->document()->setDocumentMargin(12);
     }
     help_->setWindowTitle(QString::fromStdString(title_ + " Help"));
     const QString path = FindHelpFile(file);
+    const QUrl book = path.isEmpty() ? FindEmbeddedHelp(file) : QUrl();
     QFile source(path);
-    if (!path.isEmpty() && source.open(QIODevice::ReadOnly)) {
+    if (book.isValid()) {
+        help_->setSource(book);
+    } else if (!path.isEmpty() && source.open(QIODevice::ReadOnly)) {
         const QString text = QString::fromUtf8(source.readAll());
         if (Qt::mightBeRichText(text))
             help_->setHtml(text);

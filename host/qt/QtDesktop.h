@@ -65,8 +65,10 @@ public:
     void ClipboardSetText(const std::string& text) override;
     // Shows `file` in a non-modal help window that later calls reuse. The file is looked for next
     // to the executable, then in the current folder, its name's case ignored; HTML shows as HTML,
-    // anything else as plain text. Every command shows the whole file. A file not found gives a
-    // window that says so.
+    // anything else as plain text. A file not on disk may be a help book compiled into the
+    // program (":/name/help/index.html" for "Name.hlp"), shown at its contents page with its links
+    // working. Every command shows the whole file or book. A file not found gives a window that
+    // says so.
     void ShowHelp(const std::string& file, std::int16_t command) override;
 
     // Runs a QTimer while the control is Enabled, its Interval, rounded to whole milliseconds,
