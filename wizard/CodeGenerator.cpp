@@ -81,6 +81,8 @@ GeneratedCode GenerateCode(const CodeAnswers& answers) {
 
     const auto& [declarations, load, resize, unload] = code.txtProcedures;
     std::string& all = code.txtGeneralDeclarations;
+    // One allocation for a text that may run to megabytes: the pieces and their procedure heads.
+    all.reserve(declarations.size() + load.size() + resize.size() + unload.size() + 160);
     all = declarations;
     AppendLine(all, {});
     AppendLine(all, {"Private Sub Form_Load()"});
