@@ -495,65 +495,34 @@ TEST(ArrayEntry, IndexStartAndUpperBound) {
     }
 }
 
-// The choices the answers leave open: each row is a restriction entry or a ratio, with the line
-// it must give.
+// The choices the answers leave open: a restriction entry and the two ratio boxes, with a line
+// they must give.
 struct OpenChoiceCase {
     const char* name;
-    std::function<void(CodeAnswers&)> answer;
+    const char* entry;  // restricted for a fixed width
+    const char* txtFormWidth;
+    const char* txtFormHeight;
     std::string line;
 };
 
 const OpenChoiceCase kOpenChoiceCases[] = {
-    {"EntryWithoutOpeningParenthesisIsAPlainName",
-     [](CodeAnswers& a) {
-         a.editors = Editors({{"Label1)*", 16}});
-     },
+    {"EntryWithoutOpeningParenthesisIsAPlainName", "Label1)*", "0.5", "0.5",
      "   CBVForm1.RestrictCtr Label1)*, gnFIX_WIDTH"},
-    {"UpperBoundBeyondSixteenBitsLoopsOverMemberZero",
-     [](CodeAnswers& a) {
-         a.editors = Editors({{"Label1(70000)*", 16}});
-     },
+    {"UpperBoundBeyondSixteenBitsLoopsOverMemberZero", "Label1(70000)*", "0.5", "0.5",
      "   For CtrIndex = 0 To 0"},
-    {"UpperBoundThatIsNotANumberLoopsOverMemberZero",
-     [](CodeAnswers& a) {
-         a.editors = Editors({{"Label1(n)*", 16}});
-     },
+    {"UpperBoundThatIsNotANumberLoopsOverMemberZero", "Label1(n)*", "0.5", "0.5",
      "   For CtrIndex = 0 To 0"},
-    {"RatioWithTrailingZero",
-     [](CodeAnswers& a) {
-         a.txtFormWidth = "0.50";
-         a.txtFormHeight = "0.750";
-     },
+    {"RatioWithTrailingZero", "Text1", "0.50", "0.750",
      "   CBVForm1.RatioMove gnORIG_LEFT, , 0.5, 0.75"},
-    {"RatioOfSevenSignificantDigits",
-     [](CodeAnswers& a) {
-         a.txtFormWidth = "0.333333333";
-         a.txtFormHeight = ".5";
-     },
+    {"RatioOfSevenSignificantDigits", "Text1", "0.333333333", ".5",
      "   CBVForm1.RatioMove gnORIG_LEFT, , 0.3333333, 0.5"},
-    {"RatioThatIsNotANumberKeepsTheOriginalSize",
-     [](CodeAnswers& a) {
-         a.txtFormWidth = "half";
-         a.txtFormHeight = "";
-     },
+    {"RatioThatIsNotANumberKeepsTheOriginalSize", "Text1", "half", "",
      "   CBVForm1.RatioMove gnORIG_LEFT, , gnORIG, gnORIG"},
-    {"RatioReadUpToItsNumber",
-     [](CodeAnswers& a) {
-         a.txtFormWidth = " 0.4 of the screen";
-         a.txtFormHeight = "1,5";
-     },
+    {"RatioReadUpToItsNumber", "Text1", " 0.4 of the screen", "1,5",
      "   CBVForm1.RatioMove gnORIG_LEFT, , 0.4, 1"},
-    {"RatioBeyondTheSingleRangeKeepsTheOriginalSize",
-     [](CodeAnswers& a) {
-         a.txtFormWidth = "1e39";
-         a.txtFormHeight = "-1e400";
-     },
+    {"RatioBeyondTheSingleRangeKeepsTheOriginalSize", "Text1", "1e39", "-1e400",
      "   CBVForm1.RatioMove gnORIG_LEFT, , gnORIG, gnORIG"},
-    {"NegativeAndWholeRatios",
-     [](CodeAnswers& a) {
-         a.txtFormWidth = "-0.25";
-         a.txtFormHeight = "2";
-     },
+    {"NegativeAndWholeRatios", "Text1", "-0.25", "2",
      "   CBVForm1.RatioMove gnORIG_LEFT, , -0.25, 2"},
 };
 
@@ -564,10 +533,10 @@ class OpenChoiceTest : public testing::TestWithParam<OpenChoiceCase> {};
 TEST_P(OpenChoiceTest, WritesTheLineAndKeepsTheStructure) {
     CodeAnswers answers = Form1();
     answers.optResizeOption = 3;
+    answers.editors = Editors({{GetParam().entry, 16}});
     answers.optSize = 1;
-    answers.txtFormWidth = "0.5";
-    answers.txtFormHeight = "0.5";
-    GetParam().answer(answers);
+    answers.txtFormWidth = GetParam().txtFormWidth;
+    answers.txtFormHeight = GetParam().txtFormHeight;
     const std::vector<std::string> lines = SplitLines(GenerateCode(answers).txtProcedures[1]);
 
     EXPECT_NE(std::find(lines.begin(), lines.end(), GetParam().line), lines.end())
