@@ -15,6 +15,13 @@ std::size_t SkipDigits(std::string_view text, std::size_t at) {
     return at;
 }
 
+// "2.50" gives "2.5" and "3.00" gives "3"; a text without a point keeps its zeros.
+void DropTrailingZeros(std::string& text) {
+    if (text.find('.') == std::string::npos) return;
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+}
+
 }  // namespace
 
 std::optional<double> LeadingNumber(std::string_view text) {
@@ -49,9 +56,32 @@ std::string FormatNumber(double value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.2f", hundredths / 100);
     std::string text = buffer;
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
+    DropTrailingZeros(text);
     return text;
+}
+
+std::string FormatSingle(float value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    if (value == 0) return "0";  // -0 too
+    // The exponent after rounding to seven digits decides the notation, so that 9999999.5 is
+    // written "1E+07" and not "10000000".
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(value));
+    std::string scientific = buffer;
+    const std::size_t e = scientific.find('e');
+    const int exponent = std::atoi(scientific.c_str() + e + 1);
+    if (exponent >= -6 && exponent <= 6) {
+        // The same seven digits: the last one lies at the same decimal place as above.
+        std::snprintf(buffer, sizeof buffer, "%.*f", 6 - exponent, static_cast<double>(value));
+        std::string text = buffer;
+        DropTrailingZeros(text);
+        return text;
+    }
+    std::string text = scientific.substr(0, e);
+    DropTrailingZeros(text);
+    std::snprintf(buffer, sizeof buffer, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    return text + buffer;
 }
 
 }  // namespace belvo

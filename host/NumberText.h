@@ -20,4 +20,11 @@ std::optional<double> LeadingNumber(std::string_view text);
 // (rounded half to even), no trailing zeros and no point without decimals.
 std::string FormatNumber(double value);
 
+// A single-precision number in the host's standard form: at most seven significant digits
+// (rounded half to even), no trailing zeros, no point without decimals, a digit before the point
+// ("0.5"), and no "-0". Fixed notation for magnitudes from 0.000001 to below 10,000,000, which
+// holds every ratio a person types; beyond that an exponent of at least two digits ("1.5E+07",
+// "1E-07"). Infinities and NaN are written as "inf", "-inf" and "nan".
+std::string FormatSingle(float value);
+
 }  // namespace belvo
