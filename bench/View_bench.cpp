@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/LiveResize.h"
 #include "host/Host.h"
 #include "host/Metrics.h"
 #include "host/qt/FormView.h"
@@ -47,15 +48,6 @@ constexpr int kStep = 3;  // pixels
 constexpr double kButtonFace = 0x8000000F;
 
 int ColumnsFor(int controls) { return static_cast<int>(std::ceil(std::sqrt(controls * 1.0))); }
-
-// The resize as the window system makes it (offscreen, its resize event comes at once), the
-// paint that the window system then asks for, and whatever else the resize left pending (the
-// paint it requested finds nothing left to paint).
-void ResizeAndPaint(QWidget& window, int step) {
-    window.resize(window.size() + QSize(step, step));
-    window.repaint();
-    QCoreApplication::processEvents();
-}
 
 // A shown dynamic form of `controls` controls, bound to a CBelvo in its Load event.
 class DynamicForm {
