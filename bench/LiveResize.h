@@ -1,5 +1,7 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <QCoreApplication>
 #include <QWidget>
 
@@ -12,6 +14,15 @@ inline void ResizeAndPaint(QWidget& window, int step) {
     window.resize(window.size() + QSize(step, step));
     window.repaint();
     QCoreApplication::processEvents();
+}
+
+// A border drag of three pixels each way per iteration, growing and shrinking in turn.
+inline void DragSteps(benchmark::State& state, QWidget& window) {
+    int step = 3;
+    for (auto _ : state) {
+        ResizeAndPaint(window, step);
+        step = -step;
+    }
 }
 
 }  // namespace belvo

@@ -44,7 +44,6 @@ constexpr ControlKind kKinds[] = {ControlKind::Label, ControlKind::TextBox,
 // Controls in a grid of cells this large, each control a little smaller than its cell.
 constexpr double kCellWidth = 900;
 constexpr double kCellHeight = 330;
-constexpr int kStep = 3;  // pixels
 constexpr double kButtonFace = 0x8000000F;
 
 int ColumnsFor(int controls) { return static_cast<int>(std::ceil(std::sqrt(controls * 1.0))); }
@@ -150,11 +149,7 @@ private:
 template <class Shown>
 void Step(benchmark::State& state) {
     Shown form(static_cast<int>(state.range(0)));
-    int step = kStep;
-    for (auto _ : state) {
-        ResizeAndPaint(form.Window(), step);
-        step = -step;
-    }
+    DragSteps(state, form.Window());
 }
 
 void DynamicFormStep(benchmark::State& state) { Step<DynamicForm>(state); }

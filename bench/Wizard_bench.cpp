@@ -55,7 +55,6 @@
 namespace belvo {
 namespace {
 
-constexpr int kStep = 3;          // pixels per resize step, as a border drag
 constexpr int kStartUpRuns = 15;  // of each program, interleaved
 
 // Ends the process as soon as `window` has been painted once: what follows the first paint is
@@ -175,18 +174,15 @@ private:
     QWidget window_;
 };
 
-template <class Shown>
-void Step(benchmark::State& state) {
-    Shown shown;
-    int step = kStep;
-    for (auto _ : state) {
-        ResizeAndPaint(shown.Window(), step);
-        step = -step;
-    }
+void WizardResizeStep(benchmark::State& state) {
+    Wizard wizard;
+    DragSteps(state, wizard.Window());
 }
 
-void WizardResizeStep(benchmark::State& state) { Step<Wizard>(state); }
-void GridLayoutStep(benchmark::State& state) { Step<GridWizard>(state); }
+void GridLayoutStep(benchmark::State& state) {
+    GridWizard grid;
+    DragSteps(state, grid.Window());
+}
 
 BENCHMARK(WizardResizeStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(GridLayoutStep)->Unit(benchmark::kMillisecond)->UseRealTime();
