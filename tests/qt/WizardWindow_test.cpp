@@ -109,6 +109,21 @@ TEST_F(WizardOnQt, EnterPressesNextAndEscCancels) {
     EXPECT_TRUE(run.GetHost().Forms().empty());
 }
 
+TEST_F(WizardOnQt, TabFollowsTheControlsOrderAndAccessKeysReachTheirControls) {
+    ProgramRun run;
+    run.WindowWidget().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&run.WindowWidget()));
+    QWidget* name = run.Widget("txtFormName");
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "chkNewForm");
+    // "All Fi&xed": the panels that are not shown keep their own "Fi&xed" to themselves.
+    QTest::keyClick(&run.WindowWidget(), Qt::Key_X, Qt::AltModifier);
+    EXPECT_TRUE(run.Window().Array("optResizeOption")->Item(2)->Flag("Value"));
+}
+
 TEST_F(WizardOnQt, TheSecondRunOpensWhereTheFirstWasClosedOnTheRealStore) {
     const Place closed{1500, 1200, 9000, 6000};
     {
