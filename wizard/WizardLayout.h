@@ -45,7 +45,6 @@ inline constexpr std::int16_t kPanelCount = 11;
 
 // Colours as the host keeps them, &H00BBGGRR&.
 inline constexpr double kWhite = 0xFFFFFF;
-inline constexpr double kCyan = 0xFFFF00;
 inline constexpr double kBlue = 0xC00000;
 
 }  // namespace wizardwindow
