@@ -6,13 +6,14 @@
 namespace belvo {
 
 Program Main(Host& host, const std::function<void()>& splashShown) {
-    Program program{std::make_unique<frmSplash>(host), std::make_unique<wizBelvo>(host)};
+    Program program{std::make_unique<frmSplash>(host), nullptr};
     Form& splash = program.splash->Me();
-    Form& wizard = program.wizard->Me();
     // 1.
     host.Show(splash);
     if (splashShown) splashShown();
-    // 2.
+    // 2. The window and its controls are made only now, so that the splash shows at once.
+    program.wizard = std::make_unique<wizBelvo>(host);
+    Form& wizard = program.wizard->Me();
     host.Load(wizard);
     // 3. The window opens exactly where the splash stood.
     wizard.Call("Move", {splash.Get("Left").value_or(0.0), splash.Get("Top").value_or(0.0),

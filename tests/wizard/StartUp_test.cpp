@@ -40,7 +40,8 @@ protected:
         Program program = Main(host, [&] {
             Form& shown = *host.FormNamed("frmSplash");
             EXPECT_TRUE(shown.Get("Visible").value_or(false) == Value(true));
-            EXPECT_FALSE(host.FormNamed("wizBelvo")->Loaded());
+            const Form* window = host.FormNamed("wizBelvo");
+            EXPECT_TRUE(window == nullptr || !window->Loaded());
             splash = PlaceOf(shown);
             Control& picture = *shown.ControlNamed("imgBelvo");
             EXPECT_EQ(picture.Number("Width"), shown.Number("ScaleWidth"));
