@@ -2,7 +2,7 @@
 # The wizard as a person meets it, on a real X server (Xvfb) with a window manager and input
 # through the X server (xdotool): the splash, then panel 0 where the splash stood; a form name
 # typed, Next, Back, the window resized with its controls following, Cancel; then the store
-# holds the window's new size.
+# holds the window's new size, and a second run opens the window there.
 #
 #   wizard_e2e.sh BELVO-WIZARD BELVO-XSHOT
 #
@@ -53,12 +53,15 @@ within() {
     fail "$what"
 }
 
-"$wizard" >"$work/wizard.log" 2>&1 &
-app=$!
-pids+=($app)
+start() {
+    "$wizard" >>"$work/wizard.log" 2>&1 &
+    app=$!
+    pids+=($app)
+    within "no wizard window appeared" visible
+    window="$(xdotool search --onlyvisible --name '^Belvo Wizard$' | head -1)"
+}
 visible() { xdotool search --onlyvisible --name '^Belvo Wizard$' >/dev/null 2>&1; }
-within "no wizard window appeared" visible
-window="$(xdotool search --onlyvisible --name '^Belvo Wizard$' | head -1)"
+start
 # The splash came first: its window, named alike, is still known to the server, unmapped.
 splashes="$(xdotool search --name '^Belvo Wizard$' | grep -vx "$window" | wc -l)"
 [[ "$splashes" -ge 1 ]] || fail "no splash window was ever made"
@@ -95,7 +98,8 @@ resized() {
 }
 within "the window did not take its new size" resized
 sleep 0.5
-"$xshot" "$work/enlarged.png" >/dev/null 2>&1 || true
+eval "$(xdotool getwindowgeometry --shell "$window")"
+closed_at="$X,$Y"
 click 844 455  # where Cancel has moved to; the design place is 422, 221
 ended() { ! kill -0 "$app" 2>/dev/null; }
 within "Cancel, where the resize put it, did not end the program" ended
@@ -104,4 +108,13 @@ ini="$XDG_CONFIG_HOME/Belvo/Belvo Wizard.ini"
 [[ -f "$ini" ]] || fail "nothing was stored"
 grep -qx 'Width=13740' "$ini" || fail "stored width is not 908 px plus the frame: $(cat "$ini")"
 grep -qx 'Height=7425' "$ini" || fail "stored height is not 468 px plus the frame: $(cat "$ini")"
-echo "wizard_e2e: splash, panel 0, Next, Back, resize and Cancel as expected"
+
+# The second run: the window opens where and as large as the first was closed.
+start
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[[ "$X,$Y $WIDTH x $HEIGHT" == "$closed_at 908 x 468" ]] ||
+    fail "the second run opened at $X,$Y $WIDTH x $HEIGHT, not at $closed_at 908 x 468"
+xdotool key --window "$window" Escape
+within "Esc did not end the second run" ended
+echo "wizard_e2e: splash, panel 0, Next, Back, resize, Cancel and the second run as expected"
