@@ -46,7 +46,9 @@ const std::vector<LoadCall>& LoadCalls() {
         // The check boxes on the restriction picture keep their size.
         {LoadCall::Restrict, Members("chkRestrict", 0, 5), gnFIX_WIDTH + gnFIX_HEIGHT},
         {LoadCall::Restrict, {"chkExample"}, gnFIX_TOP + gnFIX_WIDTH + gnFIX_HEIGHT},
-        // In the code panels the large boxes grow, the small ones keep their height.
+        // In the code panels the large boxes grow; the others keep their distances to the
+        // panel's sides, and the labels and the copy button beside the Form_Load box their
+        // heights.
         {LoadCall::Enlarge, {"txtGeneralDeclarations"}},
         {LoadCall::Enlarge, {"txtProcedures(1)"}},
         {LoadCall::Restrict,

@@ -10,6 +10,7 @@
 #include "host/Form.h"
 #include "tests/wizard/WizardFixture.h"
 #include "wizard/ControlName.h"
+#include "wizard/WizardLayout.h"
 
 namespace belvo::testing {
 namespace {
@@ -289,6 +290,12 @@ TEST_F(WizardLayout, EveryControlHasItsContainerPlaceCaptionAndTag) {
         }
         EXPECT_EQ(control->Text("Tag"), row.tag);
     }
+}
+
+TEST_F(WizardLayout, TheHostTakesEveryRow) {
+    Form& form = *host.AddForm("frmRows");
+    ASSERT_TRUE(BuildControls(form, WizardRows()));
+    EXPECT_EQ(form.Controls().size(), WizardRows().size());
 }
 
 TEST_F(WizardLayout, TheElevenPanelsShareOnePlaceAndAreHiddenWithoutCaption) {
