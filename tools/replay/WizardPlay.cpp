@@ -91,10 +91,10 @@ public:
         return nullptr;
     }
 
-    std::string Line(std::size_t step, const Json& spec, const std::string& refused) {
+    std::string Line(std::size_t number, const Json& step, const std::string& refused) {
         Json line = Json::object();
-        line["step"] = step;
-        if (spec.contains("note")) line["note"] = spec["note"];
+        line["step"] = number;
+        if (step.contains("note")) line["note"] = step["note"];
         if (!refused.empty()) line["refused"] = refused;
         if (Ended()) {
             line["ended"] = true;
