@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/LiveResize.h"
 #include "host/Host.h"
 #include "host/Metrics.h"
 #include "host/qt/FormView.h"
@@ -43,19 +44,9 @@ constexpr ControlKind kKinds[] = {ControlKind::Label, ControlKind::TextBox,
 // Controls in a grid of cells this large, each control a little smaller than its cell.
 constexpr double kCellWidth = 900;
 constexpr double kCellHeight = 330;
-constexpr int kStep = 3;  // pixels
 constexpr double kButtonFace = 0x8000000F;
 
 int ColumnsFor(int controls) { return static_cast<int>(std::ceil(std::sqrt(controls * 1.0))); }
-
-// The resize as the window system makes it (offscreen, its resize event comes at once), the
-// paint that the window system then asks for, and whatever else the resize left pending (the
-// paint it requested finds nothing left to paint).
-void ResizeAndPaint(QWidget& window, int step) {
-    window.resize(window.size() + QSize(step, step));
-    window.repaint();
-    QCoreApplication::processEvents();
-}
 
 // A shown dynamic form of `controls` controls, bound to a CBelvo in its Load event.
 class DynamicForm {
@@ -158,11 +149,7 @@ private:
 template <class Shown>
 void Step(benchmark::State& state) {
     Shown form(static_cast<int>(state.range(0)));
-    int step = kStep;
-    for (auto _ : state) {
-        ResizeAndPaint(form.Window(), step);
-        step = -step;
-    }
+    DragSteps(state, form.Window());
 }
 
 void DynamicFormStep(benchmark::State& state) { Step<DynamicForm>(state); }

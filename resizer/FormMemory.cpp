@@ -8,6 +8,7 @@
 #include "resizer/CBelvo.h"
 #include "resizer/HostAccess.h"
 #include "resizer/Numbers.h"
+#include "resizer/StoredNumber.h"
 #include "resizer/modBelvo.h"
 
 namespace belvo {
@@ -16,17 +17,6 @@ using namespace hostaccess;
 using numbers::Assign;
 
 namespace {
-
-// A stored entry read as a number: the text's leading numeric value rounded to an Integer; 0
-// when the text does not begin with a number or the value does not fit. An entry that is absent
-// or holds nothing but blanks (a damaged store) gives the fallback.
-std::int16_t StoredInteger(Desktop& desktop, const std::string& app, const std::string& section,
-                           const std::string& key, std::int16_t fallback) {
-    std::string text = desktop.GetSetting(app, section, key, std::to_string(fallback));
-    if (text.find_first_not_of(" \t") == std::string::npos) return fallback;
-    auto number = LeadingNumber(text);
-    return number ? numbers::ToInteger(*number).value_or(0) : 0;
-}
 
 std::string DecimalText(double value) {
     auto whole = numbers::ToLong(value);

@@ -53,6 +53,7 @@ constexpr auto kTable = std::to_array<Row>({
     {"Stretch", kLook},
     {"Tab", kValue},
     {"Tabs", kLook},
+    {"Tag", kCaption},  // the accessible name of a control without a caption
     {"Text", kText},
     {"Top", kPlace},
     {"Value", kValue},

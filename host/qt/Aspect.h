@@ -13,7 +13,7 @@ enum : unsigned {
     kFont = 1U << 3,        // FontName, FontBold
     kColours = 1U << 4,     // BackColor, ForeColor
     kCursor = 1U << 5,      // MousePointer
-    kCaption = 1U << 6,     // Caption
+    kCaption = 1U << 6,     // Caption; Tag
     kText = 1U << 7,        // a text box's Text
     kValue = 1U << 8,       // Value, ListIndex, Tab, a scroll bar's range and steps
     kItems = 1U << 9,       // AddItem, RemoveItem, Clear
@@ -35,7 +35,7 @@ inline constexpr unsigned kAll = kPlace | kShown | kEnabled | kFont | kFontSize 
                                  kCursor | kCaption | kText | kValue | kItems | kLook;
 
 // The aspects that a change of `property` (or a call of the method of that name) touches; 0 for
-// a property the view does not show (Tag, Name, Interval, ...).
+// a property the view does not show (Name, Interval, ...).
 unsigned Of(std::string_view property);
 
 }  // namespace belvo::aspect

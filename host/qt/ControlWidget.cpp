@@ -44,6 +44,17 @@ QFont HostFont(const std::string& name, double size, bool bold) {
     return font;
 }
 
+// What assistive technology reads for a control: its caption without the & of its access key,
+// or, where it has no caption, its help text.
+QString AccessibleNameOf(Control& control) {
+    QString caption = QString::fromStdString(control.Caption());
+    caption.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    if (!caption.isEmpty()) return caption;
+    return QString::fromStdString(control.Text("Tag"));
+}
+
 std::optional<double> NumberOf(Control& control, const char* property) {
     auto got = control.Get(property);
     return got ? AsNumber(got.value()) : std::nullopt;
@@ -59,7 +70,13 @@ std::unique_ptr<ControlWidget> ControlWidget::Make(Control& control, QWidget& pa
 }
 
 ControlWidget::ControlWidget(Control& control, ControlFace& face, ViewInput& input)
-    : model_(control), face_(&face), widget_(&face.Widget()), input_(input) {}
+    : model_(control), face_(&face), widget_(&face.Widget()), input_(input) {
+    // Tools and tests find a control's widget by the control's name, "txtProcedures(1)" for an
+    // array member.
+    std::string name = control.Name();
+    if (control.Index()) name += "(" + std::to_string(*control.Index()) + ")";
+    widget_->setObjectName(QString::fromStdString(name));
+}
 
 ControlWidget::~ControlWidget() { delete widget_.data(); }
 
@@ -71,6 +88,7 @@ void ControlWidget::Apply(unsigned aspects) {
     if (!widget_) return;
     // The face's style first: a line's width decides the widget's footprint.
     if ((aspects & kFaceAspects) != 0) face_->Apply(model_, aspects & kFaceAspects);
+    if ((aspects & aspect::kCaption) != 0) widget_->setAccessibleName(AccessibleNameOf(model_));
     if ((aspects & (aspect::kFont | aspect::kFontSize)) != 0) ApplyFont(aspects);
     if ((aspects & aspect::kColours) != 0) ApplyColours();
     if ((aspects & aspect::kCursor) != 0)

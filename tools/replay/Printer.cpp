@@ -110,6 +110,14 @@ Json FormState(const World& world, Form& form) {
 
 }  // namespace
 
+Json NumberJson(double number) { return Number(number); }
+
+std::string Compact(const Json& value) {
+    std::string text;
+    Write(value, text);
+    return text;
+}
+
 std::string StateLine(World& world, std::size_t step, const std::optional<std::string>& note,
                       const StepOutcome& outcome) {
     Json line = Json::object();
@@ -132,9 +140,7 @@ std::string StateLine(World& world, std::size_t step, const std::optional<std::s
     for (const auto& [key, value] : world.Desktop().settings)
         settings.push_back({std::get<0>(key), std::get<1>(key), std::get<2>(key), value});
     line["settings"] = std::move(settings);
-    std::string text;
-    Write(line, text);
-    return text;
+    return Compact(line);
 }
 
 }  // namespace belvo::replay

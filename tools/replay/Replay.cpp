@@ -9,12 +9,19 @@
 
 #include "tools/replay/Printer.h"
 #include "tools/replay/Runner.h"
+#include "tools/replay/WizardPlay.h"
 #include "tools/replay/World.h"
 
 namespace belvo::replay {
 
 int ReplayText(std::string_view text, const std::string& fileName, std::ostream& out,
                std::ostream& err, const AfterReplay& after) {
+    if (const JsonDocument document(text); IsWizardScenario(document)) {
+        if (after)
+            err << fileName
+                << ": a wizard scenario is only played; belvo-wizard shows the wizard\n";
+        return PlayWizard(document, fileName, out, err);
+    }
     std::string error;
     std::optional<Scenario> scenario = ParseScenario(text, fileName, error);
     if (!scenario) {

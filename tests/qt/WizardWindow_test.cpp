@@ -1,0 +1,143 @@
+// The Belvo Wizard on the real desktop (offscreen): its widgets as tools and assistive
+// technology find them, the keys a person uses, and two runs in sequence on the real store.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "host/Form.h"
+#include "host/Host.h"
+#include "host/qt/FormView.h"
+#include "host/qt/QtDesktop.h"
+#include "tests/qt/QtEnvironment.h"
+#include "wizard/modMain.h"
+
+namespace belvo {
+namespace {
+
+struct Place {
+    double left, top, width, height;
+    bool operator==(const Place&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Place& p) {
+    return out << p.left << ", " << p.top << ", " << p.width << ", " << p.height;
+}
+
+Place PlaceOf(Form& form) {
+    return {form.Number("Left"), form.Number("Top"), form.Number("Width"), form.Number("Height")};
+}
+
+// One run of the program on a store of its own, as belvo-wizard wires it.
+class ProgramRun {
+public:
+    ProgramRun() : desktop_("Belvo Wizard"), host_(desktop_), view_(host_, desktop_) {
+        program_ = Main(host_, [this] {
+            view_.Flush();
+            splash_ = PlaceOf(*host_.FormNamed("frmSplash"));
+            QWidget* shown = view_.WidgetOf(*host_.FormNamed("frmSplash"));
+            splashShown_ = shown != nullptr && shown->isVisible();
+        });
+        view_.Flush();
+    }
+
+    Form& Window() { return program_.wizard->Me(); }
+    QWidget& WindowWidget() { return *view_.WidgetOf(Window()); }
+    template <class W = QWidget>
+    W* Widget(const char* name) {
+        return WindowWidget().findChild<W*>(QString::fromLatin1(name));
+    }
+    const Place& Splash() const { return splash_; }
+    bool SplashShown() const { return splashShown_; }
+    Host& GetHost() { return host_; }
+
+private:
+    QtDesktop desktop_;
+    Host host_;
+    FormView view_;
+    Program program_;
+    Place splash_{};
+    bool splashShown_ = false;
+};
+
+class WizardOnQt : public ::testing::Test {
+protected:
+    WizardOnQt() { qputenv("XDG_CONFIG_HOME", store_.path().toUtf8()); }
+    ~WizardOnQt() override { qunsetenv("XDG_CONFIG_HOME"); }
+
+    QTemporaryDir store_;
+};
+
+TEST_F(WizardOnQt, EveryWidgetIsNamedAfterItsControlWithAnAccessibleName) {
+    ProgramRun run;
+    struct Case {
+        const char* name;
+        const char* accessible;
+    };
+    for (const Case& c : {Case{"cmdNext", "Next >"}, Case{"cmdBack", "< Back"},
+                          Case{"txtFormName", "Name of form to be made resizable"},
+                          Case{"optResizeOption(0)", "Only Resolution Independence"},
+                          Case{"txtProcedures(1)",
+                               "Code to be placed in the Form_Load event of form to be made "
+                               "dynamic"},
+                          Case{"fraWizard(0)", ""}}) {
+        SCOPED_TRACE(c.name);
+        QWidget* widget = run.Widget(c.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->accessibleName().toStdString(), c.accessible);
+    }
+}
+
+TEST_F(WizardOnQt, EnterPressesNextAndEscCancels) {
+    ProgramRun run;
+    QWidget& window = run.WindowWidget();
+    window.activateWindow();
+    QWidget* name = run.Widget("txtFormName");
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    QTest::keyClicks(name, "frmOrders");
+    EXPECT_EQ(run.Window().ControlNamed("txtFormName")->Text(), "frmOrders");
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_TRUE(run.Window().ControlNamed("cmdBack")->Flag("Enabled"));  // left panel 0
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(run.GetHost().Forms().empty());
+}
+
+TEST_F(WizardOnQt, TabFollowsTheControlsOrderAndAccessKeysReachTheirControls) {
+    ProgramRun run;
+    run.WindowWidget().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&run.WindowWidget()));
+    QWidget* name = run.Widget("txtFormName");
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "chkNewForm");
+    // "All Fi&xed": the panels that are not shown keep their own "Fi&xed" to themselves.
+    QTest::keyClick(&run.WindowWidget(), Qt::Key_X, Qt::AltModifier);
+    EXPECT_TRUE(run.Window().Array("optResizeOption")->Item(2)->Flag("Value"));
+}
+
+TEST_F(WizardOnQt, TheSecondRunOpensWhereTheFirstWasClosedOnTheRealStore) {
+    const Place closed{1500, 1200, 9000, 6000};
+    {
+        ProgramRun first;
+        EXPECT_TRUE(first.SplashShown());
+        EXPECT_EQ(PlaceOf(first.Window()), first.Splash());
+        first.Window().Call("Move", {closed.left, closed.top, closed.width, closed.height});
+        first.WindowWidget().close();  // the close box: the window unloads
+        ASSERT_TRUE(first.GetHost().Forms().empty());
+    }
+    ProgramRun second;
+    EXPECT_EQ(second.Splash(), closed);
+    EXPECT_EQ(PlaceOf(second.Window()), closed);
+}
+
+}  // namespace
+}  // namespace belvo

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# The wizard as a person meets it, on a real X server (Xvfb) with a window manager and input
+# through the X server (xdotool): the splash, then panel 0 where the splash stood; a form name
+# typed, Next, Back, the window resized with its controls following, Cancel; then the store
+# holds the window's new size, and a second run opens the window there.
+#
+#   wizard_e2e.sh BELVO-WIZARD BELVO-XSHOT
+#
+# The X display is :66 unless BELVO_X_DISPLAY names another number.
+set -euo pipefail
+
+wizard="$1"
+xshot="$2"
+number="${BELVO_X_DISPLAY:-66}"
+export DISPLAY=":$number"
+# The test command runs everything offscreen; this test is about the real screen.
+export QT_QPA_PLATFORM=xcb
+work="$(mktemp -d)"
+export XDG_CONFIG_HOME="$work/config"
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "wizard_e2e: $*" >&2
+    "$xshot" "$work/failed.png" 2>/dev/null && cp "$work/failed.png" "${TMPDIR:-/tmp}/wizard_e2e_failed.png" &&
+        echo "wizard_e2e: the screen is in ${TMPDIR:-/tmp}/wizard_e2e_failed.png" >&2
+    exit 1
+}
+
+for tool in Xvfb openbox xdotool; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps installs it)"
+done
+[[ -e "/tmp/.X11-unix/X$number" ]] && fail "display $DISPLAY is taken; set BELVO_X_DISPLAY"
+
+Xvfb "$DISPLAY" -screen 0 1280x960x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do [[ -e "/tmp/.X11-unix/X$number" ]] && break; sleep 0.1; done
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+sleep 0.5
+
+# Waits until `condition` (a command) succeeds, for at most five seconds.
+within() {
+    local what="$1"
+    shift
+    for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
+    fail "$what"
+}
+
+start() {
+    "$wizard" >>"$work/wizard.log" 2>&1 &
+    app=$!
+    pids+=($app)
+    within "no wizard window appeared" visible
+    window="$(xdotool search --onlyvisible --name '^Belvo Wizard$' | head -1)"
+}
+visible() { xdotool search --onlyvisible --name '^Belvo Wizard$' >/dev/null 2>&1; }
+start
+# The splash came first: its window, named alike, is still known to the server, unmapped.
+splashes="$(xdotool search --name '^Belvo Wizard$' | grep -vx "$window" | wc -l)"
+[[ "$splashes" -ge 1 ]] || fail "no splash window was ever made"
+sleep 0.5
+
+# Pixels of the window, relative to its inner area; a control's place in twips is 15 per pixel.
+pixel() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    "$xshot" --pixel $((X + $1)) $((Y + $2))
+}
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+    sleep 0.3
+}
+# The middle of the centre cell of panel 3's grid: dark cyan there, the window's grey on panel 0.
+cyan_cell() { [[ "$(pixel 236 123)" == "#008080" ]]; }
+no_cyan_cell() { ! cyan_cell; }
+
+within "panel 0 shows the grid of panel 3" no_cyan_cell
+click 303 50  # txtFormName
+xdotool type --delay 20 "frmOrders"
+xdotool key Return  # Next, the default button: All Resize leads to panel 3
+within "Next did not lead to panel 3" cyan_cell
+click 281 221  # cmdBack
+within "Back did not return to panel 0" no_cyan_cell
+
+# Twice the design size. The panels are enlarged and take the height the window gains, so the
+# buttons at the foot keep their height and their distance from the bottom; across, every
+# control doubles.
+xdotool windowsize "$window" 908 468
+resized() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [[ "$WIDTH" == 908 && "$HEIGHT" == 468 ]]
+}
+within "the window did not take its new size" resized
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"
+closed_at="$X,$Y"
+click 844 455  # where Cancel has moved to; the design place is 422, 221
+ended() { ! kill -0 "$app" 2>/dev/null; }
+within "Cancel, where the resize put it, did not end the program" ended
+
+ini="$XDG_CONFIG_HOME/Belvo/Belvo Wizard.ini"
+[[ -f "$ini" ]] || fail "nothing was stored"
+grep -qx 'Width=13740' "$ini" || fail "stored width is not 908 px plus the frame: $(cat "$ini")"
+grep -qx 'Height=7425' "$ini" || fail "stored height is not 468 px plus the frame: $(cat "$ini")"
+
+# The second run: the window opens where and as large as the first was closed.
+start
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[[ "$X,$Y $WIDTH x $HEIGHT" == "$closed_at 908 x 468" ]] ||
+    fail "the second run opened at $X,$Y $WIDTH x $HEIGHT, not at $closed_at 908 x 468"
+xdotool key --window "$window" Escape
+within "Esc did not end the second run" ended
+echo "wizard_e2e: splash, panel 0, Next, Back, resize, Cancel and the second run as expected"
