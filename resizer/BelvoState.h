@@ -29,6 +29,7 @@ struct BelvoState {
     std::vector<tCtrDims> mtOrigCtr;
     std::vector<tCtrDims> mtNewCtr;
     std::vector<tCtrFont> mtCtrFont;
+    std::vector<tPlacedLeft> mtPlacedLeft;  // kept across a recapture, by control
     // Restriction table: row r (1 to mnRestrictCount) is element r - 1; column 0 the control's
     // index, column 1 its restriction word.
     std::vector<std::array<std::int16_t, 2>> mnRestrictions;

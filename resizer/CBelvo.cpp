@@ -3,6 +3,7 @@
 #include "resizer/CBelvo.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "host/Form.h"
 #include "host/Host.h"
@@ -17,7 +18,6 @@ using numbers::Assign;
 
 namespace {
 
-constexpr double kHiddenBelow = -1000;  // a Left below this marks a control moved out of sight
 constexpr double kHiddenShift = 75000;  // how far such a control was moved to the left
 constexpr std::int16_t kHourglass = 11;
 
@@ -111,14 +111,22 @@ void CBelvo::ResetDimensions() {
     auto* form = dynamic_cast<belvo::Form*>(moForm);
     std::size_t count = form != nullptr ? form->Controls().size() : 0;
     Assign(mnLastCtr, numbers::ToInteger(static_cast<double>(count) - 1));
+    // Where the class last placed each control outlives the records, so that a control it put
+    // far left is not captured as hidden.
+    std::unordered_map<Object*, tPlacedLeft> placedBefore;
+    for (std::size_t at = 0; at < moCtr.size(); ++at)
+        if (mtPlacedLeft[at].Known) placedBefore.emplace(moCtr[at], mtPlacedLeft[at]);
     SizeControlArrays(false);
     // The targets of the last pass are gone with the old records: the next pass recomputes both
     // axes, whichever of them changed.
     mtPrevDims = tFormDims{};
     // 7. Every control is taken from the collection before any is captured, so that a container
     // that comes after its contents in the collection is found as their container.
-    for (std::size_t at = 0; at < moCtr.size() && at < count; ++at)
+    for (std::size_t at = 0; at < moCtr.size() && at < count; ++at) {
         moCtr[at] = form->Controls()[at];
+        if (auto placed = placedBefore.find(moCtr[at]); placed != placedBefore.end())
+            mtPlacedLeft[at] = placed->second;
+    }
     index_.ClearNames();
     index_.ClearChildren();
     for (std::size_t at = 0; at < moCtr.size(); ++at) IndexName(static_cast<std::int16_t>(at));
@@ -181,11 +189,13 @@ void CBelvo::SizeControlArrays(bool keepContents) {
         mtOrigCtr.clear();
         mtNewCtr.clear();
         mtCtrFont.clear();
+        mtPlacedLeft.clear();
     }
     moCtr.resize(size, nullptr);
     mtOrigCtr.resize(size);
     mtNewCtr.resize(size);
     mtCtrFont.resize(size);
+    mtPlacedLeft.resize(size);
     mbPlaced.resize(size, false);
 }
 
@@ -232,7 +242,8 @@ void CBelvo::CaptureCtr(std::int16_t nIndex) {
     if (Is(control, "Line")) {
         // 3. A line by its end points.
         auto x1 = ReadNumber(control, "X1");
-        if (x1) Assign(mtCtr.Left, numbers::ToLong(*x1 < kHiddenBelow ? *x1 + kHiddenShift : *x1));
+        if (x1)
+            Assign(mtCtr.Left, numbers::ToLong(IsHidden(nIndex, *x1) ? *x1 + kHiddenShift : *x1));
         if (auto y1 = ReadNumber(control, "Y1")) Assign(mtCtr.Top, numbers::ToInteger(*y1));
         if (auto x2 = ReadNumber(control, "X2"); x2 && x1)
             Assign(mtCtr.Width, numbers::ToInteger(*x2 - *x1));
@@ -243,7 +254,7 @@ void CBelvo::CaptureCtr(std::int16_t nIndex) {
         // 4. A control hidden by moving it 75000 twips to the left keeps its real place.
         if (auto left = ReadNumber(control, "Left"))
             Assign(mtCtr.Left,
-                   numbers::ToLong(*left < kHiddenBelow ? *left + kHiddenShift : *left));
+                   numbers::ToLong(IsHidden(nIndex, *left) ? *left + kHiddenShift : *left));
         if (auto top = ReadNumber(control, "Top")) Assign(mtCtr.Top, numbers::ToInteger(*top));
         if (auto width = ReadNumber(control, "Width"))
             Assign(mtCtr.Width, numbers::ToInteger(*width));

@@ -131,8 +131,13 @@ private:
     void PlaceProportional(std::int16_t nIndex, int nAxes);
     void PlaceContainerFirst(std::int16_t nIndex, int nAxes);
     void ApplyCtr(std::int16_t nIndex);
-    // The target Left (or X1) of control i, lowered by 75000 twips while the control is hidden.
-    double ShownOrHiddenLeft(std::int16_t nIndex, const char* leftProperty);
+    // Whether control i, now at `left` (its Left, a line's X1), is hidden.
+    bool IsHidden(std::int16_t nIndex, double left) const;
+    // The target Left (or X1) of control i, lowered by 75000 twips while the control is hidden,
+    // as the pass writes it; the present place is read from `leftProperty`.
+    tPlacedLeft LeftToPlace(std::int16_t nIndex, const char* leftProperty);
+    // Writes a Left (or X1) from LeftToPlace and remembers it once the host took it.
+    void WriteLeft(std::int16_t nIndex, const char* leftProperty);
     std::optional<std::int16_t> MinimumOf(float value, std::int16_t original) const;
     void ApplyByProperty(std::int16_t nIndex);
     void FixSpecialCtr(std::int16_t nIndex);

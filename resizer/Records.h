@@ -40,6 +40,15 @@ struct tCtrDims {
     bool IsContainer = false;
 };
 
+// Where the class last put a control's Left (a line's X1), and whether the control was hidden
+// then. A control is hidden while it stands where the class put it hidden, or once the program
+// itself has moved it below -1000 since; the class's own placement never hides a control.
+struct tPlacedLeft {
+    bool Known = false;  // the class has placed the control since it was captured
+    double Left = 0;
+    bool Hidden = false;
+};
+
 // One control's font record: the size at the original form size and its ratios to the control's
 // width and height then, the control's cap (1: none) and whether it follows the form-wide value.
 struct tCtrFont {

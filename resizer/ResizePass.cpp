@@ -269,15 +269,31 @@ void CBelvo::PlaceContainerFirst(std::int16_t nIndex, int nAxes) {
     if (PlaceIfRestricted(outer, nAxes)) PlaceProportional(outer, nAxes);
 }
 
-// A control hidden by moving it 75000 twips to the left stays hidden: it goes 75000 twips left of
-// its target. The target itself keeps the real place, so a later pass that does not recompute
-// the width, and ApplyByProperty and FixSpecialCtr, start from the real place and lower it here
-// again, instead of lowering an already lowered value.
-double CBelvo::ShownOrHiddenLeft(std::int16_t nIndex, const char* leftProperty) {
-    Object* control = moCtr[static_cast<std::size_t>(nIndex)];
-    double left = mtNewCtr[static_cast<std::size_t>(nIndex)].Left;
-    auto now = ReadNumber(control, leftProperty);
-    return now && *now < kHiddenBelow ? left - kHiddenShift : left;
+// Only the program hides a control: a place below -1000 that the class itself gave a control (a
+// fixed right distance on a narrowed form) leaves it shown, so that it comes back with the form.
+bool CBelvo::IsHidden(std::int16_t nIndex, double left) const {
+    const auto at = static_cast<std::size_t>(nIndex);
+    if (at < mtPlacedLeft.size() && mtPlacedLeft[at].Known && mtPlacedLeft[at].Left == left)
+        return mtPlacedLeft[at].Hidden;
+    return left < kHiddenBelow;
+}
+
+// A hidden control stays hidden: it goes 75000 twips left of its target. The target itself keeps
+// the real place, so a later pass that does not recompute the width, and ApplyByProperty and
+// FixSpecialCtr, start from the real place and lower it here again, instead of lowering an
+// already lowered value.
+tPlacedLeft CBelvo::LeftToPlace(std::int16_t nIndex, const char* leftProperty) {
+    const auto at = static_cast<std::size_t>(nIndex);
+    auto now = ReadNumber(moCtr[at], leftProperty);
+    const bool hidden = now && IsHidden(nIndex, *now);
+    const double left = mtNewCtr[at].Left;
+    return {true, hidden ? left - kHiddenShift : left, hidden};
+}
+
+void CBelvo::WriteLeft(std::int16_t nIndex, const char* leftProperty) {
+    const auto at = static_cast<std::size_t>(nIndex);
+    tPlacedLeft placed = LeftToPlace(nIndex, leftProperty);
+    if (Write(moCtr[at], leftProperty, placed.Left)) mtPlacedLeft[at] = placed;
 }
 
 void CBelvo::ApplyCtr(std::int16_t nIndex) {
@@ -288,16 +304,19 @@ void CBelvo::ApplyCtr(std::int16_t nIndex) {
     const tCtrDims target = mtNewCtr[at];
     // 2. A line by its end points.
     if (Is(control, "Line")) {
-        Write(control, "X1", ShownOrHiddenLeft(nIndex, "X1"));
+        WriteLeft(nIndex, "X1");
         if (auto x1 = ReadNumber(control, "X1")) Write(control, "X2", *x1 + target.Width);
         Write(control, "Y1", static_cast<double>(target.Top));
         Write(control, "Y2", static_cast<double>(target.Top) + target.Height);
         return;
     }
     // 3. One Move, so the host redraws once; a control that cannot Move gets what it can take.
-    if (!Invoke(control, "Move",
-                {ShownOrHiddenLeft(nIndex, "Left"), static_cast<double>(target.Top),
-                 static_cast<double>(target.Width), static_cast<double>(target.Height)}))
+    tPlacedLeft placed = LeftToPlace(nIndex, "Left");
+    if (Invoke(control, "Move",
+               {placed.Left, static_cast<double>(target.Top), static_cast<double>(target.Width),
+                static_cast<double>(target.Height)}))
+        mtPlacedLeft[at] = placed;
+    else
         ApplyByProperty(nIndex);
 }
 
@@ -305,7 +324,7 @@ void CBelvo::ApplyByProperty(std::int16_t nIndex) {
     const auto at = static_cast<std::size_t>(nIndex);
     Object* control = moCtr[at];
     const tCtrDims target = mtNewCtr[at];
-    Write(control, "Left", ShownOrHiddenLeft(nIndex, "Left"));
+    WriteLeft(nIndex, "Left");
     Write(control, "Top", static_cast<double>(target.Top));
     Write(control, "Width", static_cast<double>(target.Width));
     Write(control, "Height", static_cast<double>(target.Height));
@@ -332,7 +351,7 @@ void CBelvo::FixSpecialCtr(std::int16_t nIndex) {
             Write(control, "Height", static_cast<double>(target.Height));
             Write(control, "Width", static_cast<double>(target.Width));
             for (int time = 0; time < 3; ++time) {
-                Write(control, "Left", ShownOrHiddenLeft(nIndex, "Left"));
+                WriteLeft(nIndex, "Left");
                 Write(control, "Top", static_cast<double>(target.Top));
             }
             return;

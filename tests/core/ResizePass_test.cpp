@@ -214,6 +214,44 @@ TEST_F(PassTest, HiddenControlsStayHiddenAndLinesKeepTheirLength) {
     EXPECT_EQ(At(stubborn).left, 1800 - 75000);
 }
 
+struct PlacedFarLeftCase {
+    const char* what;
+    bool shrinkFixed;
+    double narrowedLeft;  // where the pass puts the button on the narrow form
+};
+
+class PlacedFarLeft : public PassTest, public ::testing::WithParamInterface<PlacedFarLeftCase> {};
+
+// A button kept at its distance from the right edge of a 12000-twip-wide form that is narrowed to
+// half its width: the pass may put it far left, but it is not hidden for that, and it comes back.
+TEST_P(PlacedFarLeft, AControlTheClassPlacedFarLeftIsNotTakenForHidden) {
+    SizeForm(12000, 6000);
+    Control& button = Add(ControlKind::CommandButton, "cmdOK", 4000, 1000, 1000, 500);
+    Bind();
+    cbv->ShrinkFixedControls(GetParam().shrinkFixed);
+    cbv->MinWidth(0.5F);
+    cbv->RestrictCtr(&button, gnFIX_RIGHT + gnFIX_WIDTH);
+    form.Set("Width", 6060.0);
+    EXPECT_EQ(At(button).left, GetParam().narrowedLeft) << GetParam().what;
+    EXPECT_TRUE(button.Flag("Visible"));
+    form.Set("Width", 12120.0);
+    EXPECT_EQ(At(button).left, 4000) << GetParam().what;
+    EXPECT_EQ(At(button).width, 1000) << GetParam().what;
+    // Once the program hides it, it stays hidden, 75000 twips left of its place.
+    button.Set("Left", 4000.0 - 75000);
+    form.Set("Width", 9120.0);
+    EXPECT_LT(At(button).left, -70000) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shrinking, PlacedFarLeft,
+    ::testing::Values(
+        // Proportional while the form is below its original width, by way of the fixed place.
+        PlacedFarLeftCase{"fixed controls shrink", true,
+                          std::floor(4001.0F / 12000.0F * 5940.0F - 1.0F)},
+        // The right distance kept: the left edge lies below -1000.
+        PlacedFarLeftCase{"fixed controls keep their size", false, 4000.0 + (5940 - 12000)}));
+
 TEST_F(PassTest, ControlsOnTheFormAreHiddenDuringThePassAndShownAfter) {
     Control& shown = Add(ControlKind::TextBox, "txtA", 1200, 600, 2400, 1000);
     Control& invisible = Add(ControlKind::TextBox, "txtB", 0, 0, 100, 100);
