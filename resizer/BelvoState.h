@@ -52,6 +52,9 @@ struct BelvoState {
     // The resize pass's own guard: a pass is running, and a call came in meanwhile.
     bool bInResize = false;
     bool bResizeAgain = false;
+    // A recapture left no targets of the latest pass: the next pass recomputes both axes,
+    // whichever of them changed, while mtPrevDims keeps the size that pass left.
+    bool mbRecomputeBoth = false;
 };
 
 }  // namespace belvo

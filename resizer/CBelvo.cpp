@@ -118,8 +118,8 @@ void CBelvo::ResetDimensions() {
         if (mtPlacedLeft[at].Known) placedBefore.emplace(moCtr[at], mtPlacedLeft[at]);
     SizeControlArrays(false);
     // The targets of the last pass are gone with the old records: the next pass recomputes both
-    // axes, whichever of them changed.
-    mtPrevDims = tFormDims{};
+    // axes, whichever of them changed. The form's size at that pass stays, for CenterForm.
+    mbRecomputeBoth = true;
     // 7. Every control is taken from the collection before any is captured, so that a container
     // that comes after its contents in the collection is found as their container.
     for (std::size_t at = 0; at < moCtr.size() && at < count; ++at) {

@@ -91,8 +91,10 @@ void CBelvo::RunResize(std::optional<Object*> vntControl) {
         CaptureFormDims();
         // 8. The scope: the axes that changed, the whole form, or one control.
         if (!vntControl) {
-            int nAxes = (mtCurDims.Width != mtPrevDims.Width ? kWidthAxis : 0) +
-                        (mtCurDims.Height != mtPrevDims.Height ? kHeightAxis : 0);
+            int nAxes = mbRecomputeBoth
+                            ? kBothAxes
+                            : (mtCurDims.Width != mtPrevDims.Width ? kWidthAxis : 0) +
+                                  (mtCurDims.Height != mtPrevDims.Height ? kHeightAxis : 0);
             if (nAxes != 0) FullPass(nAxes);
         } else if (auto found = FindCtr(*vntControl)) {
             if (*found == -1)
@@ -114,6 +116,7 @@ void CBelvo::RunResize(std::optional<Object*> vntControl) {
 void CBelvo::FullPass(int nAxes) {
     // 9.1
     mtPrevDims = mtCurDims;
+    if (nAxes == kBothAxes) mbRecomputeBoth = false;
     // 9.2 The host does not redraw each move of a hidden control; controls inside containers
     // are hidden with their container.
     const std::vector<std::int16_t> onForm = index_.ChildrenOf(-1);

@@ -30,7 +30,7 @@ protected:
         host.Show(form);
     }
 
-    Place At(Control& control) {
+    Place At(Object& control) {
         return {Get(control, "Left"), Get(control, "Top"), Get(control, "Width"),
                 Get(control, "Height")};
     }
@@ -328,6 +328,22 @@ TEST_F(PassTest, AfterARecaptureTheNextPassRecomputesBothAxes) {
     SizeForm(12000, 5000);  // only the width changed
     EXPECT_EQ(At(a).top, 750);
     EXPECT_EQ(At(a).height, 1250);
+}
+
+// Regression: the recapture forgot the size of the latest full pass, so CenterForm centred a 0 x 0
+// form and the form lost the size its user gave it.
+TEST_F(PassTest, CenterFormAfterARecaptureKeepsTheSizeOfTheLatestPass) {
+    Add(ControlKind::TextBox, "txtA", 1200, 600, 2400, 1000);
+    Add(ControlKind::TextBox, "txtB", 0, 0, 100, 100);
+    Bind();
+    SizeForm(9000, 5000);
+    const double width = Get(form, "Width");
+    const double height = Get(form, "Height");
+    cbv->ResetDimensions();
+    cbv->CenterForm(true);
+    Screen& screen = host.GetScreen();
+    EXPECT_EQ(At(form), (Place{std::trunc((Get(screen, "Width") - width) / 2),
+                               std::trunc((Get(screen, "Height") - height) / 2), width, height}));
 }
 
 TEST_F(PassTest, FailingHostAccessIsSkipped) {
