@@ -4,6 +4,14 @@
 
 namespace belvo {
 
+namespace {
+
+std::size_t Slot(std::int16_t containerIndex) {
+    return static_cast<std::size_t>(std::max<int>(containerIndex, -1) + 1);
+}
+
+}  // namespace
+
 void ControlIndex::ClearNames() {
     names_.clear();
     byName_.clear();
@@ -48,10 +56,10 @@ void ControlIndex::SetContainer(std::int16_t i, std::int16_t containerIndex) {
     }
     if (hasContainer_[at]) {
         if (containerOf_[at] == containerIndex) return;
-        auto& before = children_[static_cast<std::size_t>(containerOf_[at] + 2)];
+        auto& before = children_[Slot(containerOf_[at])];
         before.erase(std::lower_bound(before.begin(), before.end(), i));
     }
-    auto slot = static_cast<std::size_t>(containerIndex + 2);
+    auto slot = Slot(containerIndex);
     if (children_.size() <= slot) children_.resize(slot + 1);
     auto& list = children_[slot];
     // Captures come in rising order, so this is nearly always an append.
@@ -62,8 +70,8 @@ void ControlIndex::SetContainer(std::int16_t i, std::int16_t containerIndex) {
 
 const std::vector<std::int16_t>& ControlIndex::ChildrenOf(std::int16_t containerIndex) const {
     static const std::vector<std::int16_t> kNone;
-    auto slot = static_cast<std::size_t>(containerIndex + 2);
-    return containerIndex >= -2 && slot < children_.size() ? children_[slot] : kNone;
+    auto slot = Slot(containerIndex);
+    return slot < children_.size() ? children_[slot] : kNone;
 }
 
 void ControlIndex::AddRow(std::int16_t i, std::int32_t row) {

@@ -29,7 +29,9 @@ public:
     std::optional<std::int16_t> Find(const std::string& name, std::optional<std::int16_t> index,
                                      IndexOf indexOf) const;
 
-    // --- Children: the controls whose recorded container index is c, in rising order.
+    // --- Children: the controls whose recorded container index is c, in rising order. The form's
+    // (-1, or any index below it) include the controls whose container could not be found (-2):
+    // they lie on the form.
     void ClearChildren();
     void SetContainer(std::int16_t i, std::int16_t containerIndex);
     const std::vector<std::int16_t>& ChildrenOf(std::int16_t containerIndex) const;
@@ -49,7 +51,7 @@ private:
     std::vector<std::optional<std::string>> names_;
     std::unordered_map<std::string, Named> byName_;
     std::vector<std::int16_t> nameless_;
-    // Children lists by container index + 2 (-2 is a container that could not be read).
+    // Children lists by container index + 1, the form's first.
     std::vector<std::vector<std::int16_t>> children_;
     std::vector<std::int16_t> containerOf_;
     std::vector<bool> hasContainer_;

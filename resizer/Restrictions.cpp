@@ -1,7 +1,5 @@
 // Restrictions: which of a control's distances and sizes stay fixed while its container changes.
 
-#include <algorithm>
-
 #include "resizer/CBelvo.h"
 #include "resizer/HostAccess.h"
 #include "resizer/modBelvo.h"
@@ -153,16 +151,9 @@ void CBelvo::Enlarge(Object* oControl) {
     // 5.
     RestrictCtr(oControl, gnLARGEST_RESIZE);
     // 6. The neighbours in the same container, where a container that could not be read is the
-    // form: both lists merged in index order.
-    std::int16_t c = mtOrigCtr[static_cast<std::size_t>(i)].ContainerIndex;
-    std::vector<std::int16_t> neighbours = index_.ChildrenOf(c < 0 ? -1 : c);
-    if (c < 0) {
-        const auto& unreadable = index_.ChildrenOf(-2);
-        std::vector<std::int16_t> merged;
-        std::merge(neighbours.begin(), neighbours.end(), unreadable.begin(), unreadable.end(),
-                   std::back_inserter(merged));
-        neighbours = std::move(merged);
-    }
+    // form.
+    const std::vector<std::int16_t> neighbours =
+        index_.ChildrenOf(mtOrigCtr[static_cast<std::size_t>(i)].ContainerIndex);
     for (std::int16_t j : neighbours)
         if (j != i) RestrictNeighbour(i, j);
     // 7.

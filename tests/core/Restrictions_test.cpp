@@ -78,6 +78,25 @@ TEST_F(RestrictTest, TheFormItselfRestrictsItsDirectControlsOnly) {
     EXPECT_FALSE(cbv->State().mbBatch);
 }
 
+// Regression: a control whose container cannot be read lies on the form for the pass and for
+// Enlarge, but the form's RestrictAll skipped it.
+TEST_F(RestrictTest, TheFormRestrictsControlsWhoseContainerIsUnknown) {
+    Control& lost = Add(ControlKind::Label, "lblLost", 0, 0, 100, 100);
+    Add(ControlKind::Label, "lblOn", 0, 0, 100, 100);
+    lost.FailProperty("Container");
+    Bind();
+    ASSERT_EQ(cbv->State().mtOrigCtr[0].ContainerIndex, -2);
+    cbv->RestrictCtr(&form, gnFIX_LEFT);
+    EXPECT_EQ(Rows(), (std::map<std::string, std::int16_t>{{"lblLost", gnFIX_LEFT},
+                                                           {"lblOn", gnFIX_LEFT}}));
+    // They are hidden with the form's other controls while the pass moves them.
+    bool hiddenMidPass = false;
+    desktop.Queue([&] { hiddenMidPass = !lost.Flag("Visible"); });
+    SizeForm(9000, 5000);
+    EXPECT_TRUE(hiddenMidPass);
+    EXPECT_TRUE(lost.Flag("Visible"));
+}
+
 TEST_F(RestrictTest, RestrictAllOnAnEmptyContainerOnlyLaysItOut) {
     Control& picture = Add(ControlKind::PictureBox, "picEmpty", 1200, 600, 2400, 1000);
     Bind();
