@@ -33,8 +33,8 @@ struct BelvoState {
     // Restriction table: row r (1 to mnRestrictCount) is element r - 1; column 0 the control's
     // index, column 1 its restriction word.
     std::vector<std::array<std::int16_t, 2>> mnRestrictions;
-    std::int16_t mnMinWidth = 0;
-    std::int16_t mnMinHeight = 0;
+    std::int32_t mnMinWidth = 0;
+    std::int32_t mnMinHeight = 0;
     std::int16_t mnMaxFontSize = 1;
     Object* mchkAutoFontSize = nullptr;
     bool mbShrinkFixed = true;

@@ -213,7 +213,7 @@ void CBelvo::IndexName(std::int16_t nIndex) {
 }
 
 void CBelvo::CaptureFormDims() {
-    static constexpr std::pair<const char*, std::int16_t tFormDims::*> kFields[] = {
+    static constexpr std::pair<const char*, std::int32_t tFormDims::*> kFields[] = {
         {"Width", &tFormDims::Width},
         {"Height", &tFormDims::Height},
         {"ScaleWidth", &tFormDims::ScaleWidth},
@@ -221,7 +221,7 @@ void CBelvo::CaptureFormDims() {
     };
     for (const auto& [property, field] : kFields)
         if (auto value = ReadNumber(moForm, property))
-            Assign(mtCurDims.*field, numbers::ToInteger(*value));
+            Assign(mtCurDims.*field, numbers::ToLong(*value));
 }
 
 void CBelvo::CaptureCtr(std::int16_t nIndex) {
@@ -244,22 +244,21 @@ void CBelvo::CaptureCtr(std::int16_t nIndex) {
         auto x1 = ReadNumber(control, "X1");
         if (x1)
             Assign(mtCtr.Left, numbers::ToLong(IsHidden(nIndex, *x1) ? *x1 + kHiddenShift : *x1));
-        if (auto y1 = ReadNumber(control, "Y1")) Assign(mtCtr.Top, numbers::ToInteger(*y1));
+        if (auto y1 = ReadNumber(control, "Y1")) Assign(mtCtr.Top, numbers::ToLong(*y1));
         if (auto x2 = ReadNumber(control, "X2"); x2 && x1)
-            Assign(mtCtr.Width, numbers::ToInteger(*x2 - *x1));
+            Assign(mtCtr.Width, numbers::ToLong(*x2 - *x1));
         if (auto y2 = ReadNumber(control, "Y2"))
-            Assign(mtCtr.Height, numbers::ToInteger(*y2 - mtCtr.Top));
+            Assign(mtCtr.Height, numbers::ToLong(*y2 - mtCtr.Top));
         mtCtr.IsContainer = false;
     } else {
         // 4. A control hidden by moving it 75000 twips to the left keeps its real place.
         if (auto left = ReadNumber(control, "Left"))
             Assign(mtCtr.Left,
                    numbers::ToLong(IsHidden(nIndex, *left) ? *left + kHiddenShift : *left));
-        if (auto top = ReadNumber(control, "Top")) Assign(mtCtr.Top, numbers::ToInteger(*top));
-        if (auto width = ReadNumber(control, "Width"))
-            Assign(mtCtr.Width, numbers::ToInteger(*width));
+        if (auto top = ReadNumber(control, "Top")) Assign(mtCtr.Top, numbers::ToLong(*top));
+        if (auto width = ReadNumber(control, "Width")) Assign(mtCtr.Width, numbers::ToLong(*width));
         if (auto height = ReadNumber(control, "Height"))
-            Assign(mtCtr.Height, numbers::ToInteger(*height));
+            Assign(mtCtr.Height, numbers::ToLong(*height));
         if (typeName) {
             mtCtr.IsContainer = IsContainerType(*typeName);
             if (mtCtr.IsContainer) {
@@ -285,12 +284,12 @@ void CBelvo::RecaptureCtr(std::int16_t nIndex, bool bFont) {
     // 2.
     CaptureCtr(nIndex);
     StoreOrigCtr(nIndex);
-    // 3. Left is a Long, scaled in double precision; the Integers in single precision.
+    // 3. Left scaled in double precision, the others in single precision.
     tCtrDims& orig = mtOrigCtr[at];
     Assign(orig.Left, numbers::ToLong(static_cast<double>(orig.Left) * static_cast<double>(fW)));
-    Assign(orig.Top, numbers::ToInteger(static_cast<float>(orig.Top) * fH));
-    Assign(orig.Width, numbers::ToInteger(static_cast<float>(orig.Width) * fW));
-    Assign(orig.Height, numbers::ToInteger(static_cast<float>(orig.Height) * fH));
+    Assign(orig.Top, numbers::ToLong(static_cast<float>(orig.Top) * fH));
+    Assign(orig.Width, numbers::ToLong(static_cast<float>(orig.Width) * fW));
+    Assign(orig.Height, numbers::ToLong(static_cast<float>(orig.Height) * fH));
     // 4. Fixed fonts (form-wide value 0) keep the size they have.
     if (!bFont) return;
     tCtrFont& font = mtCtrFont[at];
@@ -337,10 +336,10 @@ std::optional<std::int16_t> CBelvo::FindCtr(Object* oControl) {
 
 namespace {
 
-// A size read as an Integer; 0 when it cannot be read or does not fit.
-std::int16_t IntegerSize(Object* object, const char* property) {
+// A size read as a Long; 0 when it cannot be read or does not fit.
+std::int32_t LongSize(Object* object, const char* property) {
     auto value = ReadNumber(object, property);
-    return value ? numbers::ToInteger(*value).value_or(0) : 0;
+    return value ? numbers::ToLong(*value).value_or(0) : 0;
 }
 
 }  // namespace
@@ -352,20 +351,20 @@ bool CBelvo::OffersInnerArea(Object* oObject) const {
            (*typeName == msFormName || *typeName == "PictureBox" || *typeName == "MDIForm");
 }
 
-std::int16_t CBelvo::InnerWidth(Object* oObject) {
-    return IntegerSize(oObject, OffersInnerArea(oObject) ? "ScaleWidth" : "Width");
+std::int32_t CBelvo::InnerWidth(Object* oObject) {
+    return LongSize(oObject, OffersInnerArea(oObject) ? "ScaleWidth" : "Width");
 }
 
-std::int16_t CBelvo::InnerHeight(Object* oObject) {
-    return IntegerSize(oObject, OffersInnerArea(oObject) ? "ScaleHeight" : "Height");
+std::int32_t CBelvo::InnerHeight(Object* oObject) {
+    return LongSize(oObject, OffersInnerArea(oObject) ? "ScaleHeight" : "Height");
 }
 
-std::int16_t CBelvo::ParentWidth() {
-    return IntegerSize(moParent, Is(moParent, "MDIForm") ? "ScaleWidth" : "Width");
+std::int32_t CBelvo::ParentWidth() {
+    return LongSize(moParent, Is(moParent, "MDIForm") ? "ScaleWidth" : "Width");
 }
 
-std::int16_t CBelvo::ParentHeight() {
-    return IntegerSize(moParent, Is(moParent, "MDIForm") ? "ScaleHeight" : "Height");
+std::int32_t CBelvo::ParentHeight() {
+    return LongSize(moParent, Is(moParent, "MDIForm") ? "ScaleHeight" : "Height");
 }
 
 void CBelvo::Added(Object* oControl) {

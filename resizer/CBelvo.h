@@ -107,10 +107,10 @@ private:
     // object is not one of them (the misuse is reported here).
     std::optional<std::int16_t> FindCtr(Object* oControl);
     bool OffersInnerArea(Object* oObject) const;
-    std::int16_t InnerWidth(Object* oObject);
-    std::int16_t InnerHeight(Object* oObject);
-    std::int16_t ParentWidth();
-    std::int16_t ParentHeight();
+    std::int32_t InnerWidth(Object* oObject);
+    std::int32_t InnerHeight(Object* oObject);
+    std::int32_t ParentWidth();
+    std::int32_t ParentHeight();
     // Per-control arrays sized for controls 0 to mnLastCtr.
     void SizeControlArrays(bool keepContents);
     // Stores the scratch record as control i's original record.
@@ -138,7 +138,7 @@ private:
     tPlacedLeft LeftToPlace(std::int16_t nIndex, const char* leftProperty);
     // Writes a Left (or X1) from LeftToPlace and remembers it once the host took it.
     void WriteLeft(std::int16_t nIndex, const char* leftProperty);
-    std::optional<std::int16_t> MinimumOf(float value, std::int16_t original) const;
+    std::optional<std::int32_t> MinimumOf(float value, std::int32_t original) const;
     void ApplyByProperty(std::int16_t nIndex);
     void FixSpecialCtr(std::int16_t nIndex);
     void DoEvents();

@@ -17,15 +17,17 @@ using numbers::Assign;
 
 namespace {
 
-// A stored entry read as a number: the text's leading numeric value rounded to an Integer; 0
-// when the text does not begin with a number or the value does not fit. An entry that is absent
-// or holds nothing but blanks (a damaged store) gives the fallback.
-std::int16_t StoredInteger(Desktop& desktop, const std::string& app, const std::string& section,
-                           const std::string& key, std::int16_t fallback) {
+// A stored entry read as a number: the text's leading numeric value rounded to `Int` (a Long for
+// the placement in twips, an Integer for the switches); 0 when the text does not begin with a
+// number or the value does not fit. An entry that is absent or holds nothing but blanks (a
+// damaged store) gives the fallback.
+template <class Int>
+Int StoredNumber(Desktop& desktop, const std::string& app, const std::string& section,
+                 const std::string& key, Int fallback) {
     std::string text = desktop.GetSetting(app, section, key, std::to_string(fallback));
     if (text.find_first_not_of(" \t") == std::string::npos) return fallback;
     auto number = LeadingNumber(text);
-    return number ? numbers::ToInteger(*number).value_or(0) : 0;
+    return number ? numbers::Rounded<Int>(*number).value_or(0) : 0;
 }
 
 std::string DecimalText(double value) {
@@ -63,21 +65,22 @@ void CBelvo::LoadSettings() {
     const std::string section = Section();
     mbSettingsFound = true;
     // 2. A form opens where it is now, at its original size, unless entries say otherwise.
-    std::int16_t presentLeft = 0;
-    std::int16_t presentTop = 0;
-    if (auto left = ReadNumber(moForm, "Left")) Assign(presentLeft, numbers::ToInteger(*left));
-    if (auto top = ReadNumber(moForm, "Top")) Assign(presentTop, numbers::ToInteger(*top));
-    const std::int16_t left = StoredInteger(desktop, app, section, "Left", presentLeft);
-    const std::int16_t top = StoredInteger(desktop, app, section, "Top", presentTop);
-    std::int16_t width = StoredInteger(desktop, app, section, "Width", mtOrigDims.Width);
-    std::int16_t height = StoredInteger(desktop, app, section, "Height", mtOrigDims.Height);
+    std::int32_t presentLeft = 0;
+    std::int32_t presentTop = 0;
+    if (auto left = ReadNumber(moForm, "Left")) Assign(presentLeft, numbers::ToLong(*left));
+    if (auto top = ReadNumber(moForm, "Top")) Assign(presentTop, numbers::ToLong(*top));
+    const std::int32_t left = StoredNumber(desktop, app, section, "Left", presentLeft);
+    const std::int32_t top = StoredNumber(desktop, app, section, "Top", presentTop);
+    std::int32_t width = StoredNumber(desktop, app, section, "Width", mtOrigDims.Width);
+    std::int32_t height = StoredNumber(desktop, app, section, "Height", mtOrigDims.Height);
     // A stored size of nothing or less would lose the window: the original size stands instead.
     if (width <= 0) width = mtOrigDims.Width;
     if (height <= 0) height = mtOrigDims.Height;
     // 3. A grayed memory (2) comes back switched on.
-    RememberForm(StoredInteger(desktop, app, section, "Remember", mnRemember) != 0);
+    RememberForm(StoredNumber(desktop, app, section, "Remember", mnRemember) != 0);
     // 4. The font entry is always written with the placement: without it there is none.
-    const std::int16_t maxFont = StoredInteger(desktop, app, section, "MaxFontSize", -1);
+    const std::int16_t maxFont =
+        StoredNumber(desktop, app, section, "MaxFontSize", std::int16_t{-1});
     if (maxFont == -1) {
         mbSettingsFound = false;
     } else {
@@ -148,19 +151,19 @@ void CBelvo::RatioMove(float RLeft, std::optional<double> RTop, std::optional<do
     if (auto state = ReadNumber(moForm, "WindowState"); state && *state > 0) return;
     if (mbSettingsFound && Always != true) return;
     // 4.
-    const std::int16_t pw = ParentWidth();
-    const std::int16_t ph = ParentHeight();
+    const std::int32_t pw = ParentWidth();
+    const std::int32_t ph = ParentHeight();
     // 5.
-    auto size = [](std::optional<double> ratio, std::int16_t parent, std::int16_t latest,
-                   std::int16_t original) -> std::int16_t {
+    auto size = [](std::optional<double> ratio, std::int32_t parent, std::int32_t latest,
+                   std::int32_t original) -> std::int32_t {
         if (!ratio) return latest;
         if (*ratio == 0) return original;
-        return numbers::Floored<std::int16_t>(static_cast<double>(parent) * *ratio).value_or(0);
+        return numbers::Floored<std::int32_t>(static_cast<double>(parent) * *ratio).value_or(0);
     };
-    const std::int16_t width = size(RWidth, pw, mtPrevDims.Width, mtOrigDims.Width);
-    const std::int16_t height = size(RHeight, ph, mtPrevDims.Height, mtOrigDims.Height);
+    const std::int32_t width = size(RWidth, pw, mtPrevDims.Width, mtOrigDims.Width);
+    const std::int32_t height = size(RHeight, ph, mtPrevDims.Height, mtOrigDims.Height);
     // 6., 7. Centred drops the remainder of the halving; any other value above 1 is the edge 0.
-    auto edge = [](double ratio, double fraction, std::int16_t parent, std::int16_t extent) {
+    auto edge = [](double ratio, double fraction, std::int32_t parent, std::int32_t extent) {
         if (ratio < 1) return std::floor(fraction);
         if (ratio == 1) return std::trunc((static_cast<double>(parent) - extent) / 2);
         if (ratio == 2) return static_cast<double>(parent) - extent;

@@ -6,13 +6,16 @@ namespace belvo {
 
 class Object;
 
+// Positions and sizes in twips are Longs (32-bit), so that forms on today's large and
+// multi-monitor desktops, beyond 32767 twips, are captured and placed like smaller ones.
+
 // The form's size as the form reports it, rounded: outer Width and Height, inner ScaleWidth and
 // ScaleHeight.
 struct tFormDims {
-    std::int16_t Width = 0;
-    std::int16_t Height = 0;
-    std::int16_t ScaleWidth = 0;
-    std::int16_t ScaleHeight = 0;
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+    std::int32_t ScaleWidth = 0;
+    std::int32_t ScaleHeight = 0;
 };
 
 // One control's geometry. For a line, Left, Top, Width and Height stand for X1, Y1, X2 - X1 and
@@ -20,12 +23,12 @@ struct tFormDims {
 // twips to the left) is kept at its real place, plus 75000.
 struct tCtrDims {
     std::int32_t Left = 0;
-    std::int16_t Top = 0;
-    std::int16_t Width = 0;
-    std::int16_t Height = 0;
+    std::int32_t Top = 0;
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
     // Meaningful for containers only: the room the container offers its own controls.
-    std::int16_t InnerWidth = 0;
-    std::int16_t InnerHeight = 0;
+    std::int32_t InnerWidth = 0;
+    std::int32_t InnerHeight = 0;
     // Fractions of the container's inner size; the +1 of the first two is undone when placing.
     float LeftRatio = 0;   // (Left + 1) / ContainerWidth
     float TopRatio = 0;    // (Top + 1) / ContainerHeight
@@ -35,8 +38,8 @@ struct tCtrDims {
     // not be read (the control is treated as lying on the form).
     std::int16_t ContainerIndex = 0;
     Object* Container = nullptr;  // not owned
-    std::int16_t ContainerWidth = 0;
-    std::int16_t ContainerHeight = 0;
+    std::int32_t ContainerWidth = 0;
+    std::int32_t ContainerHeight = 0;
     bool IsContainer = false;
 };
 

@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <string_view>
-#include <type_traits>
 
 #include "resizer/CBelvo.h"
 #include "resizer/HostAccess.h"
@@ -25,14 +24,14 @@ constexpr int kBothAxes = 3;
 
 // floor(ratio x size - 1): the product and the difference are each rounded to a Single, as the
 // host language computes them.
-double ProportionalEdge(float ratio, std::int16_t size) {
+double ProportionalEdge(float ratio, std::int32_t size) {
     float product = ratio * static_cast<float>(size);
     float lessOne = product - 1.0F;
     return std::floor(static_cast<double>(lessOne));
 }
 
 // floor(ratio x size), the product rounded to a Single.
-double ProportionalSize(float ratio, std::int16_t size) {
+double ProportionalSize(float ratio, std::int32_t size) {
     float product = ratio * static_cast<float>(size);
     return std::floor(static_cast<double>(product));
 }
@@ -175,7 +174,7 @@ bool CBelvo::PlaceIfRestricted(std::int16_t nIndex, int nAxes) {
 }
 
 int CBelvo::ShrunkAxes() {
-    auto below = [this](const char* property, std::int16_t original) {
+    auto below = [this](const char* property, std::int32_t original) {
         auto now = ReadNumber(moForm, property);
         return now && *now < original;
     };
@@ -190,10 +189,10 @@ void CBelvo::PlaceByRestriction(std::size_t nRow, int nAxes) {
     PlaceContainerFirst(i, nAxes);
     const tCtrDims orig = mtOrigCtr[at];
     // 2., 3. The container's inner size now and as recorded at the original form size.
-    const std::int16_t w = InnerWidth(orig.Container);
-    const std::int16_t h = InnerHeight(orig.Container);
-    std::int16_t w0 = mtOrigDims.ScaleWidth;
-    std::int16_t h0 = mtOrigDims.ScaleHeight;
+    const std::int32_t w = InnerWidth(orig.Container);
+    const std::int32_t h = InnerHeight(orig.Container);
+    std::int32_t w0 = mtOrigDims.ScaleWidth;
+    std::int32_t h0 = mtOrigDims.ScaleHeight;
     if (orig.ContainerIndex >= 0) {
         const tCtrDims& outer = mtOrigCtr[static_cast<std::size_t>(orig.ContainerIndex)];
         w0 = outer.InnerWidth;
@@ -213,17 +212,16 @@ void CBelvo::PlaceByRestriction(std::size_t nRow, int nAxes) {
     };
     tCtrDims& target = mtNewCtr[at];
     // Each axis starts from the original place; a result that does not fit is not stored.
-    auto axis = [&](auto tCtrDims::*edge, std::int16_t tCtrDims::*size, float tCtrDims::*edgeRatio,
-                    float tCtrDims::*sizeRatio, std::int16_t now, std::int16_t before, bool fixNear,
-                    bool fixFar, bool fixSize) {
+    auto axis = [&](std::int32_t tCtrDims::*edge, std::int32_t tCtrDims::*size,
+                    float tCtrDims::*edgeRatio, float tCtrDims::*sizeRatio, std::int32_t now,
+                    std::int32_t before, bool fixNear, bool fixFar, bool fixSize) {
         target.*edge = orig.*edge;
         target.*size = orig.*size;
         auto [newEdge, newSize] =
             place(orig.*edge, orig.*size, now - before, ProportionalEdge(orig.*edgeRatio, now),
                   ProportionalSize(orig.*sizeRatio, now), fixNear, fixFar, fixSize);
-        Assign(target.*edge,
-               numbers::Rounded<std::remove_reference_t<decltype(target.*edge)>>(newEdge));
-        Assign(target.*size, numbers::ToInteger(newSize));
+        Assign(target.*edge, numbers::ToLong(newEdge));
+        Assign(target.*size, numbers::ToLong(newSize));
     };
     if ((nAxes & kWidthAxis) != 0)
         axis(&tCtrDims::Left, &tCtrDims::Width, &tCtrDims::LeftRatio, &tCtrDims::WidthRatio, w, w0,
@@ -244,15 +242,15 @@ void CBelvo::PlaceProportional(std::int16_t nIndex, int nAxes) {
     tCtrDims& target = mtNewCtr[at];
     // 2.
     if ((nAxes & kWidthAxis) != 0) {
-        std::int16_t w = InnerWidth(orig.Container);
+        std::int32_t w = InnerWidth(orig.Container);
         Assign(target.Left, numbers::ToLong(ProportionalEdge(orig.LeftRatio, w)));
-        Assign(target.Width, numbers::ToInteger(ProportionalSize(orig.WidthRatio, w)));
+        Assign(target.Width, numbers::ToLong(ProportionalSize(orig.WidthRatio, w)));
     }
     // 3.
     if ((nAxes & kHeightAxis) != 0) {
-        std::int16_t h = InnerHeight(orig.Container);
-        Assign(target.Top, numbers::ToInteger(ProportionalEdge(orig.TopRatio, h)));
-        Assign(target.Height, numbers::ToInteger(ProportionalSize(orig.HeightRatio, h)));
+        std::int32_t h = InnerHeight(orig.Container);
+        Assign(target.Top, numbers::ToLong(ProportionalEdge(orig.TopRatio, h)));
+        Assign(target.Height, numbers::ToLong(ProportionalSize(orig.HeightRatio, h)));
     }
     // 4.
     mbPlaced[at] = true;
@@ -383,10 +381,10 @@ float CBelvo::MinHeight() {
 
 // A value up to 10 is a factor of the original size, the product taken in single precision;
 // above 10 it is twips.
-std::optional<std::int16_t> CBelvo::MinimumOf(float value, std::int16_t original) const {
+std::optional<std::int32_t> CBelvo::MinimumOf(float value, std::int32_t original) const {
     if (value <= 0) return std::nullopt;
-    if (value <= 10) return numbers::ToInteger(value * static_cast<float>(original));
-    return numbers::ToInteger(value);
+    if (value <= 10) return numbers::ToLong(value * static_cast<float>(original));
+    return numbers::ToLong(value);
 }
 
 void CBelvo::MinWidth(float value) {

@@ -248,7 +248,7 @@ TEST_F(CaptureTest, UnreadableOrOversizedValuesAreSkipped) {
     Control& zero = Add(ControlKind::PictureBox, "picZero", 0, 0, 0, 0);
     Control& inZero = Add(ControlKind::Label, "lblInZero", 10, 10, 0, 0, &zero);
     lost.FailProperty("Container");
-    wide.Set("Width", 40000.0);  // does not fit an Integer
+    wide.Set("Width", 3e9);  // does not fit a Long
     picture.FailProperty("Name");
     cbv->Form(&form);
     EXPECT_EQ(Orig(lost).ContainerIndex, -2);
@@ -257,7 +257,7 @@ TEST_F(CaptureTest, UnreadableOrOversizedValuesAreSkipped) {
     EXPECT_EQ(Orig(nameless).ContainerIndex, -2);
     EXPECT_EQ(Orig(nameless).ContainerWidth, 6000);
     EXPECT_NE(Orig(wide).Width, 0);  // the scratch record's earlier value, not an overflow
-    EXPECT_NE(Orig(wide).Width, static_cast<std::int16_t>(40000));
+    EXPECT_NE(static_cast<double>(Orig(wide).Width), 3e9);
     for (float ratio : {Orig(inZero).LeftRatio, Orig(inZero).TopRatio, Orig(inZero).WidthRatio})
         EXPECT_TRUE(std::isfinite(ratio));
 }

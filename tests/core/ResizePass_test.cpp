@@ -72,6 +72,26 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkedCase{-5, {1800, 750, 3600, 1250}},
                       WorkedCase{gnKEEP_OLD + 128, {1800, 750, 3600, 1250}}));
 
+// Regression: places and sizes beyond 32767 twips did not fit the records, so the controls of a
+// form maximized on a large monitor took the previous control's ratios.
+TEST_P(WorkedExample, AFormBeyondSixteenBitsIsPlacedLikeASmallerOne) {
+    constexpr float kScale = 8;
+    SizeForm(6000 * kScale, 4000 * kScale);
+    Control& text = Add(ControlKind::TextBox, "txtA", 1200 * kScale, 600 * kScale, 2400 * kScale,
+                        1000 * kScale);
+    Bind();
+    EXPECT_EQ(cbv->MinWidth(), 6000 * kScale + metrics::kFrameWidth);
+    if (GetParam().word != 0) cbv->RestrictCtr(&text, GetParam().word);
+    SizeForm(9000 * kScale, 5000 * kScale);
+    // The same layout, eight times as large, to within the floor of each product.
+    const Place expected = GetParam().expected;
+    const Place at = At(text);
+    EXPECT_NEAR(at.left, expected.left * kScale, kScale);
+    EXPECT_NEAR(at.top, expected.top * kScale, kScale);
+    EXPECT_NEAR(at.width, expected.width * kScale, kScale);
+    EXPECT_NEAR(at.height, expected.height * kScale, kScale);
+}
+
 TEST_F(PassTest, OnlyTheAxisThatChangedIsRecomputed) {
     Control& text = Add(ControlKind::TextBox, "txtA", 1200, 600, 2400, 1000);
     Bind();
@@ -153,9 +173,9 @@ TEST(MinimumSize, FactorsAndTwips) {
         float value;
         float expected;
     };
-    // Ten times 4515 does not fit an Integer: not stored.
-    for (Row row : {Row{0.5F, 2258}, Row{10, 2258}, Row{10.5F, 10}, Row{0, 10}, Row{-3, 10},
-                    Row{1, 4515}, Row{20, 20}}) {
+    // Ten times 4515 is beyond 32767 twips, and is a minimum like any other.
+    for (Row row : {Row{0.5F, 2258}, Row{10, 45150}, Row{10.5F, 10}, Row{0, 10}, Row{-3, 10},
+                    Row{1, 4515}, Row{20, 20}, Row{3e9F, 20}}) {
         cbv.MinWidth(row.value);
         EXPECT_EQ(cbv.MinWidth(), row.expected) << row.value;
     }
