@@ -100,7 +100,7 @@ void CBelvo::ResetDimensions() {
     CaptureFormDims();
     // 5. A form captured with at most one control counts as captured for the first time.
     const bool firstCapture = mnLastCtr <= 0;
-    std::vector<std::array<std::int16_t, 2>> savedRows;
+    std::vector<tRestriction> savedRows;
     if (firstCapture) {
         mtOrigDims = mtCurDims;
     } else if (mnRestrictCount > 0) {
@@ -110,7 +110,7 @@ void CBelvo::ResetDimensions() {
     // 6.
     auto* form = dynamic_cast<belvo::Form*>(moForm);
     std::size_t count = form != nullptr ? form->Controls().size() : 0;
-    Assign(mnLastCtr, numbers::ToInteger(static_cast<double>(count) - 1));
+    Assign(mnLastCtr, numbers::ToLong(static_cast<double>(count) - 1));
     // Where the class last placed each control outlives the records, so that a control it put
     // far left is not captured as hidden.
     std::unordered_map<Object*, tPlacedLeft> placedBefore;
@@ -129,13 +129,13 @@ void CBelvo::ResetDimensions() {
     }
     index_.ClearNames();
     index_.ClearChildren();
-    for (std::size_t at = 0; at < moCtr.size(); ++at) IndexName(static_cast<std::int16_t>(at));
+    for (std::size_t at = 0; at < moCtr.size(); ++at) IndexName(static_cast<std::int32_t>(at));
     // A Resize that the pump delivers while the records are half rebuilt is held off, as one
     // arriving during a pass is, and runs once the capture is complete.
     const bool passRunning = bInResize;
     bInResize = true;
     for (std::size_t at = 0; at < moCtr.size(); ++at) {
-        auto i = static_cast<std::int16_t>(at);
+        auto i = static_cast<std::int32_t>(at);
         // 7.2 The special check boxes are parked and restricted before they are captured.
         if (firstCapture) {
             auto name = ReadText(moCtr[at], "Name");
@@ -165,12 +165,12 @@ void CBelvo::ResetDimensions() {
     bInResize = passRunning;
     // 8. The developer's restrictions come back and are applied.
     if (!savedRows.empty()) {
-        mnRestrictCount = static_cast<std::int16_t>(savedRows.size());
+        mnRestrictCount = static_cast<std::int32_t>(savedRows.size());
         mnRestrictions = std::move(savedRows);
         // Rows that events recorded during the capture went with the table they stood in.
         index_.ClearRows();
         for (std::size_t row = 0; row < mnRestrictions.size(); ++row)
-            index_.AddRow(mnRestrictions[row][0], static_cast<std::int32_t>(row) + 1);
+            index_.AddRow(mnRestrictions[row].Index, static_cast<std::int32_t>(row) + 1);
         Resize(moForm);
     }
     // 9.
@@ -199,12 +199,12 @@ void CBelvo::SizeControlArrays(bool keepContents) {
     mbPlaced.resize(size, false);
 }
 
-void CBelvo::StoreOrigCtr(std::int16_t nIndex) {
+void CBelvo::StoreOrigCtr(std::int32_t nIndex) {
     mtOrigCtr[static_cast<std::size_t>(nIndex)] = mtCtr;
     index_.SetContainer(nIndex, mtCtr.ContainerIndex);
 }
 
-void CBelvo::IndexName(std::int16_t nIndex) {
+void CBelvo::IndexName(std::int32_t nIndex) {
     Object* control = moCtr[static_cast<std::size_t>(nIndex)];
     if (control == nullptr) return;
     std::optional<std::int16_t> index;
@@ -224,7 +224,7 @@ void CBelvo::CaptureFormDims() {
             Assign(mtCurDims.*field, numbers::ToLong(*value));
 }
 
-void CBelvo::CaptureCtr(std::int16_t nIndex) {
+void CBelvo::CaptureCtr(std::int32_t nIndex) {
     Object* control = moCtr[static_cast<std::size_t>(nIndex)];
     // 1. A container that cannot be read, or is not among the captured controls, leaves the
     // control on the form; so does a lookup that matched the control itself (a control that
@@ -276,7 +276,7 @@ void CBelvo::CaptureCtr(std::int16_t nIndex) {
     Assign(mtCtr.HeightRatio, numbers::SingleQuotient(mtCtr.Height, mtCtr.ContainerHeight));
 }
 
-void CBelvo::RecaptureCtr(std::int16_t nIndex, bool bFont) {
+void CBelvo::RecaptureCtr(std::int32_t nIndex, bool bFont) {
     auto at = static_cast<std::size_t>(nIndex);
     // 1. The factors back to the original size; a zero size leaves a factor at 0.
     float fW = numbers::SingleQuotient(mtOrigDims.Width, mtCurDims.Width).value_or(0);
@@ -307,7 +307,7 @@ void CBelvo::RecaptureCtr(std::int16_t nIndex, bool bFont) {
     Assign(font.FontToHeight, numbers::SingleQuotient(font.FontSize, orig.Height));
 }
 
-std::optional<std::int16_t> CBelvo::FindCtr(Object* oControl) {
+std::optional<std::int32_t> CBelvo::FindCtr(Object* oControl) {
     // 1. Whatever the lookup cannot name is reported, and the caller acts on no control at all:
     // going on with control 0 would touch a control the developer never named.
     auto name = Read(oControl, "Name");
@@ -324,7 +324,7 @@ std::optional<std::int16_t> CBelvo::FindCtr(Object* oControl) {
     // name or Index matches.
     std::optional<std::int16_t> index;
     if (auto number = ReadNumber(oControl, "Index")) index = numbers::ToInteger(*number);
-    auto found = index_.Find(*text, index, [this](std::int16_t i) -> std::optional<std::int16_t> {
+    auto found = index_.Find(*text, index, [this](std::int32_t i) -> std::optional<std::int16_t> {
         auto number = ReadNumber(moCtr[static_cast<std::size_t>(i)], "Index");
         return number ? numbers::ToInteger(*number) : std::nullopt;
     });
@@ -377,7 +377,7 @@ void CBelvo::Added(Object* oControl) {
     // move would raise the next pass.
     if (oControl == moForm || oControl == moParent) return;
     // 2. A form already holding the most controls an index can count takes no more.
-    auto last = numbers::ToInteger(static_cast<double>(mnLastCtr) + 1);
+    auto last = numbers::ToLong(static_cast<double>(mnLastCtr) + 1);
     if (!last) return;
     mnLastCtr = *last;
     SizeControlArrays(true);

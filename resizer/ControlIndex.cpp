@@ -6,7 +6,7 @@ namespace belvo {
 
 namespace {
 
-std::size_t Slot(std::int16_t containerIndex) {
+std::size_t Slot(std::int32_t containerIndex) {
     return static_cast<std::size_t>(std::max<int>(containerIndex, -1) + 1);
 }
 
@@ -18,7 +18,7 @@ void ControlIndex::ClearNames() {
     nameless_.clear();
 }
 
-void ControlIndex::AddName(std::int16_t i, const std::optional<std::string>& name,
+void ControlIndex::AddName(std::int32_t i, const std::optional<std::string>& name,
                            std::optional<std::int16_t> index) {
     auto at = static_cast<std::size_t>(i);
     if (names_.size() <= at) names_.resize(at + 1);
@@ -36,7 +36,7 @@ void ControlIndex::AddName(std::int16_t i, const std::optional<std::string>& nam
     }
 }
 
-const std::optional<std::string>& ControlIndex::NameOf(std::int16_t i) const {
+const std::optional<std::string>& ControlIndex::NameOf(std::int32_t i) const {
     static const std::optional<std::string> kNone;
     auto at = static_cast<std::size_t>(i);
     return at < names_.size() ? names_[at] : kNone;
@@ -48,7 +48,7 @@ void ControlIndex::ClearChildren() {
     hasContainer_.clear();
 }
 
-void ControlIndex::SetContainer(std::int16_t i, std::int16_t containerIndex) {
+void ControlIndex::SetContainer(std::int32_t i, std::int32_t containerIndex) {
     auto at = static_cast<std::size_t>(i);
     if (containerOf_.size() <= at) {
         containerOf_.resize(at + 1, 0);
@@ -68,20 +68,20 @@ void ControlIndex::SetContainer(std::int16_t i, std::int16_t containerIndex) {
     hasContainer_[at] = true;
 }
 
-const std::vector<std::int16_t>& ControlIndex::ChildrenOf(std::int16_t containerIndex) const {
-    static const std::vector<std::int16_t> kNone;
+const std::vector<std::int32_t>& ControlIndex::ChildrenOf(std::int32_t containerIndex) const {
+    static const std::vector<std::int32_t> kNone;
     auto slot = Slot(containerIndex);
     return slot < children_.size() ? children_[slot] : kNone;
 }
 
-void ControlIndex::AddRow(std::int16_t i, std::int32_t row) {
+void ControlIndex::AddRow(std::int32_t i, std::int32_t row) {
     if (i < 0) return;
     auto at = static_cast<std::size_t>(i);
     if (rowOf_.size() <= at) rowOf_.resize(at + 1, 0);
     if (rowOf_[at] == 0) rowOf_[at] = row;
 }
 
-std::int32_t ControlIndex::RowOf(std::int16_t i) const {
+std::int32_t ControlIndex::RowOf(std::int32_t i) const {
     auto at = static_cast<std::size_t>(i);
     return i >= 0 && at < rowOf_.size() ? rowOf_[at] : 0;
 }

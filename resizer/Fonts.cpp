@@ -12,11 +12,11 @@ namespace belvo {
 
 using namespace hostaccess;
 
-std::int16_t CBelvo::FontCap(std::int16_t nIndex, std::int16_t nValue) const {
+std::int16_t CBelvo::FontCap(std::int32_t nIndex, std::int16_t nValue) const {
     return nValue == 0 ? mtCtrFont[static_cast<std::size_t>(nIndex)].FontSize : nValue;
 }
 
-std::int16_t CBelvo::NewFontSize(std::int16_t nIndex) const {
+std::int16_t CBelvo::NewFontSize(std::int32_t nIndex) const {
     const auto at = static_cast<std::size_t>(nIndex);
     const tCtrFont& font = mtCtrFont[at];
     const tCtrDims& target = mtNewCtr[at];
@@ -53,7 +53,7 @@ void CBelvo::MaxFontSize(Object* ctrControl, std::int16_t value) {
     auto found = FindCtr(ctrControl);
     if (!found) return;
     auto capAndApply = [this, value](std::size_t at) {
-        auto i = static_cast<std::int16_t>(at);
+        auto i = static_cast<std::int32_t>(at);
         mtCtrFont[at].MaxFontSize = FontCap(i, value);
         Write(moCtr[at], "FontSize", static_cast<double>(NewFontSize(i)));
     };

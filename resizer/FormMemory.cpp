@@ -86,7 +86,7 @@ void CBelvo::LoadSettings() {
     } else {
         mnMaxFontSize = maxFont;
         for (std::size_t at = 0; at < mtCtrFont.size(); ++at) {
-            mtCtrFont[at].MaxFontSize = FontCap(static_cast<std::int16_t>(at), maxFont);
+            mtCtrFont[at].MaxFontSize = FontCap(static_cast<std::int32_t>(at), maxFont);
             mtCtrFont[at].UseFormMax = true;
         }
         if (mchkAutoFontSize != nullptr) SetChkAutoFontSize(maxFont);

@@ -36,7 +36,7 @@ struct tCtrDims {
     float HeightRatio = 0;
     // Index of the container among the captured controls; -1 the form; -2 the container could
     // not be read (the control is treated as lying on the form).
-    std::int16_t ContainerIndex = 0;
+    std::int32_t ContainerIndex = 0;
     Object* Container = nullptr;  // not owned
     std::int32_t ContainerWidth = 0;
     std::int32_t ContainerHeight = 0;
@@ -50,6 +50,14 @@ struct tPlacedLeft {
     bool Known = false;  // the class has placed the control since it was captured
     double Left = 0;
     bool Hidden = false;
+};
+
+// One row of the restriction table: a control's index among the captured controls and its
+// restriction word.
+struct tRestriction {
+    std::int32_t Index = 0;
+    std::int16_t Word = 0;
+    bool operator==(const tRestriction&) const = default;
 };
 
 // One control's font record: the size at the original form size and its ratios to the control's

@@ -118,7 +118,7 @@ void CBelvo::FullPass(int nAxes) {
     if (nAxes == kBothAxes) mbRecomputeBoth = false;
     // 9.2 The host does not redraw each move of a hidden control; controls inside containers
     // are hidden with their container.
-    const std::vector<std::int16_t> onForm = index_.ChildrenOf(-1);
+    const std::vector<std::int32_t> onForm = index_.ChildrenOf(-1);
     std::vector<std::optional<bool>> wasVisible(onForm.size());
     for (std::size_t k = 0; k < onForm.size(); ++k) {
         Object* control = moCtr[static_cast<std::size_t>(onForm[k])];
@@ -128,7 +128,7 @@ void CBelvo::FullPass(int nAxes) {
     // 9.3, 9.4 Containers first, so that every control is measured in its container's new size.
     for (bool containers : {true, false}) {
         for (std::size_t at = 0; at < mtOrigCtr.size(); ++at) {
-            auto i = static_cast<std::int16_t>(at);
+            auto i = static_cast<std::int32_t>(at);
             if (mtOrigCtr[at].IsContainer == containers && PlaceIfRestricted(i, nAxes))
                 PlaceProportional(i, nAxes);
             DoEvents();
@@ -138,10 +138,10 @@ void CBelvo::FullPass(int nAxes) {
     for (std::size_t k = 0; k < onForm.size(); ++k)
         if (wasVisible[k] && static_cast<std::size_t>(onForm[k]) < moCtr.size())
             Write(moCtr[static_cast<std::size_t>(onForm[k])], "Visible", *wasVisible[k]);
-    for (std::size_t at = 0; at < moCtr.size(); ++at) FixSpecialCtr(static_cast<std::int16_t>(at));
+    for (std::size_t at = 0; at < moCtr.size(); ++at) FixSpecialCtr(static_cast<std::int32_t>(at));
 }
 
-void CBelvo::ResizeCtr(std::int16_t nIndex, int nAxes) {
+void CBelvo::ResizeCtr(std::int32_t nIndex, int nAxes) {
     NestingGuard nesting(*this);
     if (nesting.TooDeep()) return;
     if (nIndex >= 0) {
@@ -153,15 +153,15 @@ void CBelvo::ResizeCtr(std::int16_t nIndex, int nAxes) {
         }
     }
     // A copy: a handler run by DoEvents may capture the form again.
-    const std::vector<std::int16_t> children = index_.ChildrenOf(nIndex);
-    for (std::int16_t j : children) {
+    const std::vector<std::int32_t> children = index_.ChildrenOf(nIndex);
+    for (std::int32_t j : children) {
         ResizeCtr(j, nAxes);
         DoEvents();
     }
     if (nIndex >= 0) FixSpecialCtr(nIndex);
 }
 
-bool CBelvo::PlaceIfRestricted(std::int16_t nIndex, int nAxes) {
+bool CBelvo::PlaceIfRestricted(std::int32_t nIndex, int nAxes) {
     // 1.
     std::int32_t row = mnRestrictCount > 0 ? index_.RowOf(nIndex) : 0;
     if (row == 0 || row > mnRestrictCount) return true;
@@ -183,7 +183,7 @@ int CBelvo::ShrunkAxes() {
 }
 
 void CBelvo::PlaceByRestriction(std::size_t nRow, int nAxes) {
-    const std::int16_t i = mnRestrictions[nRow - 1][0];
+    const std::int32_t i = mnRestrictions[nRow - 1].Index;
     const auto at = static_cast<std::size_t>(i);
     // 1.
     PlaceContainerFirst(i, nAxes);
@@ -199,7 +199,7 @@ void CBelvo::PlaceByRestriction(std::size_t nRow, int nAxes) {
         h0 = outer.InnerHeight;
     }
     // 4.
-    DecodeRestriction(mnRestrictions[nRow - 1][1]);
+    DecodeRestriction(mnRestrictions[nRow - 1].Word);
     // 5., 6. One axis at a time: start from the original place, then apply the fixed edges.
     auto place = [](double edge, double size, double d, double pEdge, double pSize, bool fixNear,
                     bool fixFar, bool fixSize) -> std::pair<double, double> {
@@ -234,7 +234,7 @@ void CBelvo::PlaceByRestriction(std::size_t nRow, int nAxes) {
     ApplyCtr(i);
 }
 
-void CBelvo::PlaceProportional(std::int16_t nIndex, int nAxes) {
+void CBelvo::PlaceProportional(std::int32_t nIndex, int nAxes) {
     const auto at = static_cast<std::size_t>(nIndex);
     // 1.
     PlaceContainerFirst(nIndex, nAxes);
@@ -257,10 +257,10 @@ void CBelvo::PlaceProportional(std::int16_t nIndex, int nAxes) {
     ApplyCtr(nIndex);
 }
 
-void CBelvo::PlaceContainerFirst(std::int16_t nIndex, int nAxes) {
+void CBelvo::PlaceContainerFirst(std::int32_t nIndex, int nAxes) {
     const tCtrDims& orig = mtOrigCtr[static_cast<std::size_t>(nIndex)];
     if (!orig.IsContainer || orig.ContainerIndex < 0) return;
-    const std::int16_t outer = orig.ContainerIndex;
+    const std::int32_t outer = orig.ContainerIndex;
     if (static_cast<std::size_t>(outer) >= mbPlaced.size() ||
         mbPlaced[static_cast<std::size_t>(outer)])
         return;
@@ -272,7 +272,7 @@ void CBelvo::PlaceContainerFirst(std::int16_t nIndex, int nAxes) {
 
 // Only the program hides a control: a place below -1000 that the class itself gave a control (a
 // fixed right distance on a narrowed form) leaves it shown, so that it comes back with the form.
-bool CBelvo::IsHidden(std::int16_t nIndex, double left) const {
+bool CBelvo::IsHidden(std::int32_t nIndex, double left) const {
     const auto at = static_cast<std::size_t>(nIndex);
     if (at < mtPlacedLeft.size() && mtPlacedLeft[at].Known && mtPlacedLeft[at].Left == left)
         return mtPlacedLeft[at].Hidden;
@@ -283,7 +283,7 @@ bool CBelvo::IsHidden(std::int16_t nIndex, double left) const {
 // the real place, so a later pass that does not recompute the width, and ApplyByProperty and
 // FixSpecialCtr, start from the real place and lower it here again, instead of lowering an
 // already lowered value.
-tPlacedLeft CBelvo::LeftToPlace(std::int16_t nIndex, const char* leftProperty) {
+tPlacedLeft CBelvo::LeftToPlace(std::int32_t nIndex, const char* leftProperty) {
     const auto at = static_cast<std::size_t>(nIndex);
     auto now = ReadNumber(moCtr[at], leftProperty);
     const bool hidden = now && IsHidden(nIndex, *now);
@@ -291,13 +291,13 @@ tPlacedLeft CBelvo::LeftToPlace(std::int16_t nIndex, const char* leftProperty) {
     return {true, hidden ? left - kHiddenShift : left, hidden};
 }
 
-void CBelvo::WriteLeft(std::int16_t nIndex, const char* leftProperty) {
+void CBelvo::WriteLeft(std::int32_t nIndex, const char* leftProperty) {
     const auto at = static_cast<std::size_t>(nIndex);
     tPlacedLeft placed = LeftToPlace(nIndex, leftProperty);
     if (Write(moCtr[at], leftProperty, placed.Left)) mtPlacedLeft[at] = placed;
 }
 
-void CBelvo::ApplyCtr(std::int16_t nIndex) {
+void CBelvo::ApplyCtr(std::int32_t nIndex) {
     const auto at = static_cast<std::size_t>(nIndex);
     Object* control = moCtr[at];
     // 1. A control without a font, or one that refuses the size, keeps its font.
@@ -321,7 +321,7 @@ void CBelvo::ApplyCtr(std::int16_t nIndex) {
         ApplyByProperty(nIndex);
 }
 
-void CBelvo::ApplyByProperty(std::int16_t nIndex) {
+void CBelvo::ApplyByProperty(std::int32_t nIndex) {
     const auto at = static_cast<std::size_t>(nIndex);
     Object* control = moCtr[at];
     const tCtrDims target = mtNewCtr[at];
@@ -331,7 +331,7 @@ void CBelvo::ApplyByProperty(std::int16_t nIndex) {
     Write(control, "Height", static_cast<double>(target.Height));
 }
 
-void CBelvo::FixSpecialCtr(std::int16_t nIndex) {
+void CBelvo::FixSpecialCtr(std::int32_t nIndex) {
     const auto at = static_cast<std::size_t>(nIndex);
     Object* control = moCtr[at];
     auto typeName = TypeNameOf(control);

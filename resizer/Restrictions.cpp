@@ -63,7 +63,7 @@ void CBelvo::RestrictCtr(Object* oControl, std::int16_t nRestriction) {
     // 2.
     auto found = FindCtr(oControl);
     if (!found) return;
-    const std::int16_t i = *found;
+    const std::int32_t i = *found;
     // 3.
     DecodeRestriction(nRestriction);
     // 4.
@@ -76,12 +76,12 @@ void CBelvo::RestrictCtr(Object* oControl, std::int16_t nRestriction) {
     // 6. One row per control, in the order controls were first restricted.
     if (std::int32_t row = mnRestrictCount > 0 ? index_.RowOf(i) : 0;
         row > 0 && row <= mnRestrictCount) {
-        std::int16_t& word = mnRestrictions[static_cast<std::size_t>(row) - 1][1];
+        std::int16_t& word = mnRestrictions[static_cast<std::size_t>(row) - 1].Word;
         if (mbKeepOld)
             CombineRestrictions(word, nRestriction, word);
         else
             word = nRestriction;
-    } else if (mnRestrictCount < INT16_MAX) {
+    } else if (mnRestrictCount < INT32_MAX) {
         mnRestrictions.resize(static_cast<std::size_t>(mnRestrictCount));
         mnRestrictions.push_back({i, nRestriction});
         ++mnRestrictCount;
@@ -107,14 +107,14 @@ void CBelvo::RestrictAll(Object* oContainer, std::int16_t nRestriction) {
         Write(moForm, "MousePointer", 0.0);
         return;
     }
-    const std::int16_t c = *found;
+    const std::int32_t c = *found;
     DecodeRestriction(nRestriction);
     mbBatch = true;
     // 4. The container's direct children only; on the form, attached special check boxes keep
     // their corners.
     const bool keepCorners = c == -1 && (mchkRemember != nullptr || mchkAutoFontSize != nullptr);
-    const std::vector<std::int16_t> children = index_.ChildrenOf(c);
-    for (std::int16_t j : children) {
+    const std::vector<std::int32_t> children = index_.ChildrenOf(c);
+    for (std::int32_t j : children) {
         if (keepCorners && IsSpecialCheckBox(index_.NameOf(j))) continue;
         RestrictCtr(moCtr[static_cast<std::size_t>(j)], nRestriction);
     }
@@ -134,7 +134,7 @@ void CBelvo::Enlarge(Object* oControl) {
     // 2.
     auto found = FindCtr(oControl);
     if (!found) return;
-    const std::int16_t i = *found;
+    const std::int32_t i = *found;
     if (i == -1) {
         ResetRestrictedControls();
         return;
@@ -152,16 +152,16 @@ void CBelvo::Enlarge(Object* oControl) {
     RestrictCtr(oControl, gnLARGEST_RESIZE);
     // 6. The neighbours in the same container, where a container that could not be read is the
     // form.
-    const std::vector<std::int16_t> neighbours =
+    const std::vector<std::int32_t> neighbours =
         index_.ChildrenOf(mtOrigCtr[static_cast<std::size_t>(i)].ContainerIndex);
-    for (std::int16_t j : neighbours)
+    for (std::int32_t j : neighbours)
         if (j != i) RestrictNeighbour(i, j);
     // 7.
     mbBatch = false;
     Resize(container);
 }
 
-void CBelvo::RestrictNeighbour(std::int16_t nEnlarged, std::int16_t nOther) {
+void CBelvo::RestrictNeighbour(std::int32_t nEnlarged, std::int32_t nOther) {
     // 1.
     const auto& name = index_.NameOf(nOther);
     if (!name || IsSpecialCheckBox(name)) return;
@@ -184,7 +184,7 @@ void CBelvo::ResetRestrictedControls() {
     index_.ClearRows();
     // 2. The special check boxes get their corners back.
     for (std::size_t at = 0; at < moCtr.size(); ++at) {
-        auto i = static_cast<std::int16_t>(at);
+        auto i = static_cast<std::int32_t>(at);
         const auto& name = index_.NameOf(i);
         if (name == "chkBVMemory")
             AttachChkMemory();

@@ -167,7 +167,7 @@ TEST_F(MemoryTest, TheMemoryBoxIsParkedTopRight) {
     // Restricting the whole form leaves the corner box alone.
     run.cbv->RestrictAll(run.form, gnFIX_LEFT);
     ASSERT_EQ(run.cbv->State().mnRestrictions.size(), 3U);
-    EXPECT_EQ(run.cbv->State().mnRestrictions[0][1], 54);
+    EXPECT_EQ(run.cbv->State().mnRestrictions[0].Word, 54);
 }
 
 TEST_F(MemoryTest, RatioMoveByTheParentsSize) {

@@ -27,9 +27,10 @@ protected:
     std::map<std::string, std::int16_t> Rows() const {
         std::map<std::string, std::int16_t> rows;
         const BelvoState& s = cbv->State();
-        for (std::int16_t r = 0; r < s.mnRestrictCount; ++r) {
+        for (std::int32_t r = 0; r < s.mnRestrictCount; ++r) {
             const auto& row = s.mnRestrictions[static_cast<std::size_t>(r)];
-            rows[static_cast<Control*>(s.moCtr[static_cast<std::size_t>(row[0])])->Name()] = row[1];
+            rows[static_cast<Control*>(s.moCtr[static_cast<std::size_t>(row.Index)])->Name()] =
+                row.Word;
         }
         return rows;
     }
@@ -61,9 +62,9 @@ TEST_F(RestrictTest, AWordReplacesOrMergesWithKeepOld) {
         EXPECT_EQ(Rows().at(step.control->Name()), step.stored) << step.word;
     }
     // Rows stand in the order the controls were first restricted.
-    EXPECT_EQ(cbv->State().mnRestrictions[0][0], 0);
-    EXPECT_EQ(cbv->State().mnRestrictions[1][0], 1);
-    EXPECT_EQ(cbv->State().mnRestrictions[2][0], 2);
+    EXPECT_EQ(cbv->State().mnRestrictions[0].Index, 0);
+    EXPECT_EQ(cbv->State().mnRestrictions[1].Index, 1);
+    EXPECT_EQ(cbv->State().mnRestrictions[2].Index, 2);
 }
 
 TEST_F(RestrictTest, TheFormItselfRestrictsItsDirectControlsOnly) {
