@@ -124,6 +124,8 @@ private:
     void RunResize(std::optional<Object*> vntControl);
     void FullPass(int nAxes);
     void ResizeCtr(std::int32_t nIndex, int nAxes);
+    // Places one control by its restriction, or in proportion when it has none.
+    void PlaceCtr(std::int32_t nIndex, int nAxes);
     bool PlaceIfRestricted(std::int32_t nIndex, int nAxes);
     // The axes (1 width, 2 height) along which the form's inner size is below the original.
     int ShrunkAxes();
@@ -165,25 +167,8 @@ private:
     void AttachChkMemory();
     std::string Section() const { return "Belvo" + msFormName; }
 
-    // Containers are followed inward (ResizeCtr) and outward (PlaceContainerFirst) by recursion.
-    // Records captured at different times (a control moved into another container and told with
-    // Moved) can say that two containers lie in each other; no chain without such a loop is
-    // longer than twice the number of controls, so a deeper one is cut off there.
-    class NestingGuard {
-    public:
-        explicit NestingGuard(CBelvo& owner) : owner_(owner) { ++owner_.nesting_; }
-        ~NestingGuard() { --owner_.nesting_; }
-        NestingGuard(const NestingGuard&) = delete;
-        NestingGuard& operator=(const NestingGuard&) = delete;
-        bool TooDeep() const { return owner_.nesting_ > 2 * owner_.moCtr.size() + 2; }
-
-    private:
-        CBelvo& owner_;
-    };
-
     Host& host_;
     ControlIndex index_;
-    std::size_t nesting_ = 0;
 };
 
 }  // namespace belvo

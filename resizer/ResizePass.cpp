@@ -129,8 +129,7 @@ void CBelvo::FullPass(int nAxes) {
     for (bool containers : {true, false}) {
         for (std::size_t at = 0; at < mtOrigCtr.size(); ++at) {
             auto i = static_cast<std::int32_t>(at);
-            if (mtOrigCtr[at].IsContainer == containers && PlaceIfRestricted(i, nAxes))
-                PlaceProportional(i, nAxes);
+            if (mtOrigCtr[at].IsContainer == containers) PlaceCtr(i, nAxes);
             DoEvents();
         }
     }
@@ -141,24 +140,51 @@ void CBelvo::FullPass(int nAxes) {
     for (std::size_t at = 0; at < moCtr.size(); ++at) FixSpecialCtr(static_cast<std::int32_t>(at));
 }
 
+void CBelvo::PlaceCtr(std::int32_t nIndex, int nAxes) {
+    if (PlaceIfRestricted(nIndex, nAxes)) PlaceProportional(nIndex, nAxes);
+}
+
+// A container, then everything inside it, depth first; each container is fixed up once its
+// contents are placed. The nesting is walked with a stack of its own rather than by recursion,
+// so that containers nested thousands deep need no deeper call stack than a flat form.
 void CBelvo::ResizeCtr(std::int32_t nIndex, int nAxes) {
-    NestingGuard nesting(*this);
-    if (nesting.TooDeep()) return;
-    if (nIndex >= 0) {
-        if (static_cast<std::size_t>(nIndex) >= moCtr.size()) return;
-        if (PlaceIfRestricted(nIndex, nAxes)) PlaceProportional(nIndex, nAxes);
-        if (!mtOrigCtr[static_cast<std::size_t>(nIndex)].IsContainer) {
-            FixSpecialCtr(nIndex);
-            return;
+    struct Level {
+        std::int32_t container;
+        std::vector<std::int32_t> children;  // a copy: DoEvents may capture the form again
+        std::size_t next = 0;
+    };
+    std::vector<Level> levels;
+    // Places one control; a container opens a level for its contents.
+    auto enter = [&](std::int32_t i) {
+        if (i >= 0) {
+            if (static_cast<std::size_t>(i) >= moCtr.size()) return false;
+            PlaceCtr(i, nAxes);
+            if (!mtOrigCtr[static_cast<std::size_t>(i)].IsContainer) {
+                FixSpecialCtr(i);
+                return false;
+            }
         }
+        levels.push_back({i, index_.ChildrenOf(i)});
+        return true;
+    };
+    enter(nIndex);
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (level.next < level.children.size()) {
+            const std::int32_t child = level.children[level.next++];
+            // Records captured at different times (a control moved into another container and
+            // told with Moved) can say that two containers lie in each other; no nesting without
+            // such a loop is deeper than the number of controls.
+            const bool opened = levels.size() <= moCtr.size() && enter(child);
+            if (!opened) DoEvents();
+            continue;
+        }
+        const std::int32_t done = level.container;
+        levels.pop_back();
+        if (done >= 0 && static_cast<std::size_t>(done) < moCtr.size()) FixSpecialCtr(done);
+        // The container's own turn among its siblings ends with its contents.
+        if (!levels.empty()) DoEvents();
     }
-    // A copy: a handler run by DoEvents may capture the form again.
-    const std::vector<std::int32_t> children = index_.ChildrenOf(nIndex);
-    for (std::int32_t j : children) {
-        ResizeCtr(j, nAxes);
-        DoEvents();
-    }
-    if (nIndex >= 0) FixSpecialCtr(nIndex);
 }
 
 bool CBelvo::PlaceIfRestricted(std::int32_t nIndex, int nAxes) {
@@ -257,17 +283,22 @@ void CBelvo::PlaceProportional(std::int32_t nIndex, int nAxes) {
     ApplyCtr(nIndex);
 }
 
+// Outward first: every outer container not yet placed in this pass gets its new size, the
+// outermost first, before the container inside it is measured. The chain is gathered before any
+// of it is placed, and marked placed at once, so that placing one link never walks it again.
 void CBelvo::PlaceContainerFirst(std::int32_t nIndex, int nAxes) {
-    const tCtrDims& orig = mtOrigCtr[static_cast<std::size_t>(nIndex)];
-    if (!orig.IsContainer || orig.ContainerIndex < 0) return;
-    const std::int32_t outer = orig.ContainerIndex;
-    if (static_cast<std::size_t>(outer) >= mbPlaced.size() ||
-        mbPlaced[static_cast<std::size_t>(outer)])
-        return;
-    // Outward first: the outer container gets its new size before this one is measured in it.
-    NestingGuard nesting(*this);
-    if (nesting.TooDeep()) return;
-    if (PlaceIfRestricted(outer, nAxes)) PlaceProportional(outer, nAxes);
+    std::vector<std::int32_t> unplaced;  // innermost first
+    for (std::int32_t inner = nIndex;;) {
+        const tCtrDims& orig = mtOrigCtr[static_cast<std::size_t>(inner)];
+        if (!orig.IsContainer || orig.ContainerIndex < 0) break;
+        const auto outer = static_cast<std::size_t>(orig.ContainerIndex);
+        // A loop in the records (two containers said to lie in each other) ends the chain.
+        if (outer >= mbPlaced.size() || mbPlaced[outer] || unplaced.size() >= moCtr.size()) break;
+        mbPlaced[outer] = true;
+        unplaced.push_back(orig.ContainerIndex);
+        inner = orig.ContainerIndex;
+    }
+    for (auto outer = unplaced.rbegin(); outer != unplaced.rend(); ++outer) PlaceCtr(*outer, nAxes);
 }
 
 // Only the program hides a control: a place below -1000 that the class itself gave a control (a

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <cmath>
 #include <memory>
 
@@ -364,6 +366,48 @@ TEST_F(PassTest, CenterFormAfterARecaptureKeepsTheSizeOfTheLatestPass) {
     Screen& screen = host.GetScreen();
     EXPECT_EQ(At(form), (Place{std::trunc((Get(screen, "Width") - width) / 2),
                                std::trunc((Get(screen, "Height") - height) / 2), width, height}));
+}
+
+// Runs `work` on a thread of its own with a call stack of `bytes`, as a program with a small
+// stack runs the class.
+template <class Work>
+void OnStackOf(std::size_t bytes, Work work) {
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, bytes), 0);
+    pthread_t thread;
+    auto run = [](void* argument) -> void* {
+        (*static_cast<Work*>(argument))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, run, &work), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
+// Regression: laying out nested containers recursed once per level, inward and outward, so
+// 10,000 levels overflowed a 1 MB stack. The innermost picture box comes first in the form's
+// collection, so that the pass walks the whole chain outward before it places the first one.
+TEST_F(PassTest, TenThousandNestedContainersFitAOneMegabyteStack) {
+    constexpr int kLevels = 10000;
+    std::vector<Control*> boxes;
+    for (int level = 0; level < kLevels; ++level) {
+        boxes.push_back(
+            &Add(ControlKind::PictureBox, "pic" + std::to_string(level), 0, 0, 6000, 4000));
+        boxes.back()->Set("BorderStyle", 0.0);
+    }
+    for (int level = 0; level + 1 < kLevels; ++level)
+        ASSERT_TRUE(boxes[level]->Set("Container", static_cast<Object*>(boxes[level + 1])).ok());
+    Control& text = Add(ControlKind::TextBox, "txtDeep", 1200, 600, 2400, 1000, boxes.front());
+    OnStackOf(1 << 20, [&] {
+        Bind();
+        SizeForm(9000, 5000);
+        // Every level fills its container, so the text box is placed as on the form itself.
+        EXPECT_EQ(At(text), (Place{1800, 750, 3600, 1250}));
+        text.Call("Move", {0.0, 0.0, 10.0, 10.0});
+        cbv->RestrictAll(boxes.back(), gnRESIZABLE);
+        EXPECT_EQ(At(text), (Place{1800, 750, 3600, 1250}));
+    });
 }
 
 TEST_F(PassTest, FailingHostAccessIsSkipped) {
