@@ -37,13 +37,6 @@ struct BelvoState {
     std::int16_t mnMaxFontSize = 1;
     Object* mchkAutoFontSize = nullptr;
     bool mbShrinkFixed = true;
-    bool mbFixLeft = false;
-    bool mbFixTop = false;
-    bool mbFixRight = false;
-    bool mbFixBottom = false;
-    bool mbFixWidth = false;
-    bool mbFixHeight = false;
-    bool mbKeepOld = false;
     std::int16_t mnRemember = 1;
     Object* mchkRemember = nullptr;
     bool mbSettingsFound = false;

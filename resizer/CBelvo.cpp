@@ -14,6 +14,7 @@
 namespace belvo {
 
 using namespace hostaccess;
+using modBVLimit::Misuse;
 using numbers::Assign;
 
 namespace {
@@ -33,9 +34,15 @@ bool IsMDIChild(Object* form) { return ReadBool(form, "MDIChild").value_or(false
 
 CBelvo::CBelvo(Host& host) : host_(host) {}
 
-void CBelvo::ReportMisuse(std::int16_t nCode, bool withForm,
-                          const std::optional<std::string>& text) {
-    modBVLimit::ReportMisuse(host_.GetDesktop(), nCode, withForm ? moForm : nullptr, text);
+void CBelvo::ReportMisuse(Misuse nCode, bool withForm, const std::optional<std::string>& text) {
+    modBVLimit::ReportMisuse(host_.GetDesktop(), static_cast<std::int16_t>(nCode),
+                             withForm ? moForm : nullptr, text);
+}
+
+bool CBelvo::Bound(const char* member) {
+    if (moForm != nullptr) return true;
+    ReportMisuse(Misuse::BeforeForm, false, member);
+    return false;
 }
 
 void CBelvo::DoEvents() { host_.GetDesktop().DoEvents(); }
@@ -51,7 +58,7 @@ void CBelvo::Form(Object* form) {
     if (!IsMDIChild(form)) {
         // 3. An ordinary form is bounded by the screen, unless an MDI parent was given for it.
         if (Is(moParent, "MDIForm")) {
-            ReportMisuse(104, true);
+            ReportMisuse(Misuse::NotAnMDIChild, true);
             mbBatch = false;
             return;
         }
@@ -61,7 +68,7 @@ void CBelvo::Form(Object* form) {
     } else {
         // 4. An MDI child must not be shown by its parent before its placement is restored.
         if (moParent == nullptr) {
-            ReportMisuse(103, true);
+            ReportMisuse(Misuse::FormBeforeMDIForm, true);
             mbBatch = false;
             return;
         }
@@ -83,15 +90,12 @@ void CBelvo::MDIForm(Object* mdiForm) {
         moParent = mdiForm;
         return;
     }
-    ReportMisuse(104, true);
+    ReportMisuse(Misuse::NotAnMDIChild, true);
 }
 
 void CBelvo::ResetDimensions() {
     // 1.
-    if (moForm == nullptr) {
-        ReportMisuse(106, false, "ResetDimensions method");
-        return;
-    }
+    if (!Bound("ResetDimensions method")) return;
     // 2.
     Write(moForm, "MousePointer", static_cast<double>(kHourglass));
     // 3. A minimized form reports no usable size; a maximized one stays as it is.
@@ -312,8 +316,8 @@ std::optional<std::int32_t> CBelvo::FindCtr(Object* oControl) {
     // going on with control 0 would touch a control the developer never named.
     auto name = Read(oControl, "Name");
     if (!name) {
-        if (name.error() == HostError::ObjectNotSet) ReportMisuse(109, true);
-        if (name.error() == HostError::NoSuchProperty) ReportMisuse(107, true, "Resize");
+        if (name.error() == HostError::ObjectNotSet) ReportMisuse(Misuse::ObjectNotSet, true);
+        if (name.error() == HostError::NoSuchProperty) ReportMisuse(Misuse::NoName, true, "Resize");
         return std::nullopt;
     }
     auto text = AsText(name.value());
@@ -330,7 +334,7 @@ std::optional<std::int32_t> CBelvo::FindCtr(Object* oControl) {
     });
     if (found) return found;
     // 4.
-    ReportMisuse(102, true, *text);
+    ReportMisuse(Misuse::UnknownControl, true, *text);
     return std::nullopt;
 }
 
@@ -369,10 +373,7 @@ std::int32_t CBelvo::ParentHeight() {
 
 void CBelvo::Added(Object* oControl) {
     // 1.
-    if (moForm == nullptr) {
-        ReportMisuse(106, false, "Added method");
-        return;
-    }
+    if (!Bound("Added method")) return;
     // The form (or its parent) among its own controls would be moved by every pass, and every
     // move would raise the next pass.
     if (oControl == moForm || oControl == moParent) return;
@@ -396,10 +397,7 @@ void CBelvo::Added(Object* oControl) {
 
 void CBelvo::Moved(Object* oControl) {
     // 1.
-    if (moForm == nullptr) {
-        ReportMisuse(106, false, "Moved method");
-        return;
-    }
+    if (!Bound("Moved method")) return;
     // 2. The form itself has no record to store; its pass below lays everything out.
     auto found = FindCtr(oControl);
     if (!found) return;

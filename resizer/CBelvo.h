@@ -6,6 +6,7 @@
 
 #include "resizer/BelvoState.h"
 #include "resizer/ControlIndex.h"
+#include "resizer/modBVLimit.h"
 
 namespace belvo {
 
@@ -117,8 +118,10 @@ private:
     void StoreOrigCtr(std::int32_t nIndex);
     // Reads control i's Name and Index into the lookup index.
     void IndexName(std::int32_t nIndex);
-    void ReportMisuse(std::int16_t nCode, bool withForm,
+    void ReportMisuse(modBVLimit::Misuse nCode, bool withForm,
                       const std::optional<std::string>& text = std::nullopt);
+    // Whether Form is set; when it is not, reports the misuse of `member` (as "RatioMove method").
+    bool Bound(const char* member);
 
     // Resize pass.
     void RunResize(std::optional<Object*> vntControl);
@@ -146,8 +149,6 @@ private:
     void DoEvents();
 
     // Restrictions.
-    void DecodeRestriction(std::int16_t nRestriction);
-    void CombineRestrictions(std::int16_t nOld, std::int16_t nNew, std::int16_t& nResult);
     void RestrictNeighbour(std::int32_t nEnlarged, std::int32_t nOther);
 
     // Fonts.

@@ -33,10 +33,7 @@ std::int16_t CBelvo::NewFontSize(std::int32_t nIndex) const {
 
 std::int16_t CBelvo::MaxFontSize(Object* ctrControl) {
     // 1.
-    if (moForm == nullptr) {
-        ReportMisuse(106, false, "MaxFontSize property");
-        return 0;
-    }
+    if (!Bound("MaxFontSize property")) return 0;
     // 2.
     auto found = FindCtr(ctrControl);
     if (!found) return 0;
@@ -45,10 +42,7 @@ std::int16_t CBelvo::MaxFontSize(Object* ctrControl) {
 
 void CBelvo::MaxFontSize(Object* ctrControl, std::int16_t value) {
     // 1.
-    if (moForm == nullptr) {
-        ReportMisuse(106, false, "MaxFontSize property");
-        return;
-    }
+    if (!Bound("MaxFontSize property")) return;
     // 2.
     auto found = FindCtr(ctrControl);
     if (!found) return;

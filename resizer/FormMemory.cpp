@@ -143,10 +143,7 @@ void CBelvo::AttachChkMemory() {
 void CBelvo::RatioMove(float RLeft, std::optional<double> RTop, std::optional<double> RWidth,
                        std::optional<double> RHeight, std::optional<bool> Always) {
     // 1.
-    if (moForm == nullptr) {
-        ReportMisuse(106, false, "RatioMove method");
-        return;
-    }
+    if (!Bound("RatioMove method")) return;
     // 2., 3. A minimized or maximized form, or a stored placement, stands.
     if (auto state = ReadNumber(moForm, "WindowState"); state && *state > 0) return;
     if (mbSettingsFound && Always != true) return;

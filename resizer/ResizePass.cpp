@@ -7,6 +7,8 @@
 #include "resizer/CBelvo.h"
 #include "resizer/HostAccess.h"
 #include "resizer/Numbers.h"
+#include "resizer/Placement.h"
+#include "resizer/Restriction.h"
 
 namespace belvo {
 
@@ -22,18 +24,18 @@ constexpr int kWidthAxis = 1;
 constexpr int kHeightAxis = 2;
 constexpr int kBothAxes = 3;
 
-// floor(ratio x size - 1): the product and the difference are each rounded to a Single, as the
-// host language computes them.
-double ProportionalEdge(float ratio, std::int32_t size) {
-    float product = ratio * static_cast<float>(size);
-    float lessOne = product - 1.0F;
-    return std::floor(static_cast<double>(lessOne));
+placement::AxisCapture WidthAxis(const tCtrDims& control) {
+    return {control.Left, control.Width, control.LeftRatio, control.WidthRatio};
 }
 
-// floor(ratio x size), the product rounded to a Single.
-double ProportionalSize(float ratio, std::int32_t size) {
-    float product = ratio * static_cast<float>(size);
-    return std::floor(static_cast<double>(product));
+placement::AxisCapture HeightAxis(const tCtrDims& control) {
+    return {control.Top, control.Height, control.TopRatio, control.HeightRatio};
+}
+
+// A placed axis into a target's edge and size; a value that does not fit a Long is not stored.
+void Store(const placement::AxisPlace& place, std::int32_t& edge, std::int32_t& size) {
+    Assign(edge, numbers::ToLong(place.edge));
+    Assign(size, numbers::ToLong(place.size));
 }
 
 // What a pass does again to a control of a type that lays itself out in its own way.
@@ -62,11 +64,9 @@ void CBelvo::Resize(Object* vntControl) { RunResize(vntControl); }
 
 void CBelvo::RunResize(std::optional<Object*> vntControl) {
     for (;;) {
-        // 1.
-        if (moParent == nullptr && moForm == nullptr) {
-            ReportMisuse(106, false, "Resize method");
-            return;
-        }
+        // Used before Form: a misuse, unless the MDI parent is already given and Form is yet to
+        // come.
+        if (moParent == nullptr && !Bound("Resize method")) return;
         // 2. A hidden form (still in its Form_Load) or a minimized one is laid out when it shows.
         if (moForm == nullptr || ReadBool(moForm, "Visible") != true ||
             ReadNumber(moForm, "WindowState") == 1)
@@ -211,10 +211,10 @@ int CBelvo::ShrunkAxes() {
 void CBelvo::PlaceByRestriction(std::size_t nRow, int nAxes) {
     const std::int32_t i = mnRestrictions[nRow - 1].Index;
     const auto at = static_cast<std::size_t>(i);
-    // 1.
+    // Outer containers first, so that the container is measured at its new size.
     PlaceContainerFirst(i, nAxes);
     const tCtrDims orig = mtOrigCtr[at];
-    // 2., 3. The container's inner size now and as recorded at the original form size.
+    // The container's inner size now and as recorded at the original form size.
     const std::int32_t w = InnerWidth(orig.Container);
     const std::int32_t h = InnerHeight(orig.Container);
     std::int32_t w0 = mtOrigDims.ScaleWidth;
@@ -224,61 +224,42 @@ void CBelvo::PlaceByRestriction(std::size_t nRow, int nAxes) {
         w0 = outer.InnerWidth;
         h0 = outer.InnerHeight;
     }
-    // 4.
-    DecodeRestriction(mnRestrictions[nRow - 1].Word);
-    // 5., 6. One axis at a time: start from the original place, then apply the fixed edges.
-    auto place = [](double edge, double size, double d, double pEdge, double pSize, bool fixNear,
-                    bool fixFar, bool fixSize) -> std::pair<double, double> {
-        const double reach = pEdge + pSize - edge;  // size up to the proportional far edge
-        if (fixNear && fixFar) return {edge, size + d};
-        if (fixSize) return {fixNear ? edge : fixFar ? edge + d : pEdge, size};
-        if (fixNear) return {edge, reach};
-        if (fixFar) return {edge + d + size - reach, reach};
-        return {pEdge, pSize};
-    };
+    const tRestrictionFlags flags = DecodeRestriction(mnRestrictions[nRow - 1].Word);
+    // Each axis this pass recomputes starts from the original place, then keeps what the
+    // restriction fixes; a result that does not fit is not stored.
     tCtrDims& target = mtNewCtr[at];
-    // Each axis starts from the original place; a result that does not fit is not stored.
-    auto axis = [&](std::int32_t tCtrDims::*edge, std::int32_t tCtrDims::*size,
-                    float tCtrDims::*edgeRatio, float tCtrDims::*sizeRatio, std::int32_t now,
-                    std::int32_t before, bool fixNear, bool fixFar, bool fixSize) {
-        target.*edge = orig.*edge;
-        target.*size = orig.*size;
-        auto [newEdge, newSize] =
-            place(orig.*edge, orig.*size, now - before, ProportionalEdge(orig.*edgeRatio, now),
-                  ProportionalSize(orig.*sizeRatio, now), fixNear, fixFar, fixSize);
-        Assign(target.*edge, numbers::ToLong(newEdge));
-        Assign(target.*size, numbers::ToLong(newSize));
-    };
-    if ((nAxes & kWidthAxis) != 0)
-        axis(&tCtrDims::Left, &tCtrDims::Width, &tCtrDims::LeftRatio, &tCtrDims::WidthRatio, w, w0,
-             mbFixLeft, mbFixRight, mbFixWidth);
-    if ((nAxes & kHeightAxis) != 0)
-        axis(&tCtrDims::Top, &tCtrDims::Height, &tCtrDims::TopRatio, &tCtrDims::HeightRatio, h, h0,
-             mbFixTop, mbFixBottom, mbFixHeight);
-    // 7.
+    if ((nAxes & kWidthAxis) != 0) {
+        target.Left = orig.Left;
+        target.Width = orig.Width;
+        Store(placement::Restricted(WidthAxis(orig),
+                                    {flags.FixLeft, flags.FixRight, flags.FixWidth}, w, w0),
+              target.Left, target.Width);
+    }
+    if ((nAxes & kHeightAxis) != 0) {
+        target.Top = orig.Top;
+        target.Height = orig.Height;
+        Store(placement::Restricted(HeightAxis(orig),
+                                    {flags.FixTop, flags.FixBottom, flags.FixHeight}, h, h0),
+              target.Top, target.Height);
+    }
     mbPlaced[at] = true;
     ApplyCtr(i);
 }
 
 void CBelvo::PlaceProportional(std::int32_t nIndex, int nAxes) {
     const auto at = static_cast<std::size_t>(nIndex);
-    // 1.
+    // Outer containers first, so that the container is measured at its new size.
     PlaceContainerFirst(nIndex, nAxes);
     const tCtrDims orig = mtOrigCtr[at];
     tCtrDims& target = mtNewCtr[at];
-    // 2.
-    if ((nAxes & kWidthAxis) != 0) {
-        std::int32_t w = InnerWidth(orig.Container);
-        Assign(target.Left, numbers::ToLong(ProportionalEdge(orig.LeftRatio, w)));
-        Assign(target.Width, numbers::ToLong(ProportionalSize(orig.WidthRatio, w)));
-    }
-    // 3.
-    if ((nAxes & kHeightAxis) != 0) {
-        std::int32_t h = InnerHeight(orig.Container);
-        Assign(target.Top, numbers::ToLong(ProportionalEdge(orig.TopRatio, h)));
-        Assign(target.Height, numbers::ToLong(ProportionalSize(orig.HeightRatio, h)));
-    }
-    // 4.
+    // The container is measured for each axis this pass recomputes; the other axis keeps the
+    // previous pass's target.
+    if ((nAxes & kWidthAxis) != 0)
+        Store(placement::Proportional(WidthAxis(orig), InnerWidth(orig.Container)), target.Left,
+              target.Width);
+    if ((nAxes & kHeightAxis) != 0)
+        Store(placement::Proportional(HeightAxis(orig), InnerHeight(orig.Container)), target.Top,
+              target.Height);
     mbPlaced[at] = true;
     ApplyCtr(nIndex);
 }
@@ -395,18 +376,12 @@ void CBelvo::FixSpecialCtr(std::int32_t nIndex) {
 }
 
 float CBelvo::MinWidth() {
-    if (moForm == nullptr) {
-        ReportMisuse(106, false, "MinWidth property");
-        return 0;
-    }
+    if (!Bound("MinWidth property")) return 0;
     return mnMinWidth;
 }
 
 float CBelvo::MinHeight() {
-    if (moForm == nullptr) {
-        ReportMisuse(106, false, "MinHeight property");
-        return 0;
-    }
+    if (!Bound("MinHeight property")) return 0;
     return mnMinHeight;
 }
 
@@ -419,18 +394,12 @@ std::optional<std::int32_t> CBelvo::MinimumOf(float value, std::int32_t original
 }
 
 void CBelvo::MinWidth(float value) {
-    if (moForm == nullptr) {
-        ReportMisuse(106, false, "MinWidth property");
-        return;
-    }
+    if (!Bound("MinWidth property")) return;
     Assign(mnMinWidth, MinimumOf(value, mtOrigDims.Width));
 }
 
 void CBelvo::MinHeight(float value) {
-    if (moForm == nullptr) {
-        ReportMisuse(106, false, "MinHeight property");
-        return;
-    }
+    if (!Bound("MinHeight property")) return;
     Assign(mnMinHeight, MinimumOf(value, mtOrigDims.Height));
 }
 

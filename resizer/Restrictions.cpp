@@ -2,23 +2,18 @@
 
 #include "resizer/CBelvo.h"
 #include "resizer/HostAccess.h"
+#include "resizer/Restriction.h"
 #include "resizer/modBelvo.h"
 
 namespace belvo {
 
 using namespace hostaccess;
+using modBVLimit::Misuse;
 using namespace modBelvo;
 
 namespace {
 
 constexpr std::int16_t kHourglass = 11;
-constexpr std::int16_t kPlacementFlags[] = {gnFIX_LEFT,   gnFIX_TOP,   gnFIX_RIGHT,
-                                            gnFIX_BOTTOM, gnFIX_WIDTH, gnFIX_HEIGHT};
-
-// The flag test of the host language: the remainder of the word by twice the flag, which takes
-// the word's sign, is at least the flag. A negative word so has no flag at all.
-bool HasFlag(std::int16_t word, std::int16_t flag) { return word % (2 * flag) >= flag; }
-
 bool IsSpecialCheckBox(const std::optional<std::string>& name) {
     return name == "chkBVMemory" || name == "chkBVAutoFontSize";
 }
@@ -36,36 +31,13 @@ std::int16_t NeighbourPart(std::int64_t otherStart, std::int64_t otherSize, std:
 
 }  // namespace
 
-void CBelvo::DecodeRestriction(std::int16_t nRestriction) {
-    mbFixLeft = HasFlag(nRestriction, gnFIX_LEFT);
-    mbFixTop = HasFlag(nRestriction, gnFIX_TOP);
-    mbFixRight = HasFlag(nRestriction, gnFIX_RIGHT);
-    mbFixBottom = HasFlag(nRestriction, gnFIX_BOTTOM);
-    mbFixWidth = HasFlag(nRestriction, gnFIX_WIDTH);
-    mbFixHeight = HasFlag(nRestriction, gnFIX_HEIGHT);
-    mbKeepOld = HasFlag(nRestriction, gnKEEP_OLD);
-}
-
-void CBelvo::CombineRestrictions(std::int16_t nOld, std::int16_t nNew, std::int16_t& nResult) {
-    nResult = 0;
-    for (std::int16_t flag : kPlacementFlags)
-        if (HasFlag(nOld, flag) || HasFlag(nNew, flag))
-            nResult = static_cast<std::int16_t>(nResult + flag);
-    DecodeRestriction(nResult);
-}
-
 void CBelvo::RestrictCtr(Object* oControl, std::int16_t nRestriction) {
     // 1.
-    if (moForm == nullptr) {
-        ReportMisuse(106, false, "RestrictCtr method");
-        return;
-    }
+    if (!Bound("RestrictCtr method")) return;
     // 2.
     auto found = FindCtr(oControl);
     if (!found) return;
     const std::int32_t i = *found;
-    // 3.
-    DecodeRestriction(nRestriction);
     // 4.
     if (i == -1) {
         RestrictAll(moForm, nRestriction);
@@ -77,10 +49,8 @@ void CBelvo::RestrictCtr(Object* oControl, std::int16_t nRestriction) {
     if (std::int32_t row = mnRestrictCount > 0 ? index_.RowOf(i) : 0;
         row > 0 && row <= mnRestrictCount) {
         std::int16_t& word = mnRestrictions[static_cast<std::size_t>(row) - 1].Word;
-        if (mbKeepOld)
-            CombineRestrictions(word, nRestriction, word);
-        else
-            word = nRestriction;
+        word = DecodeRestriction(nRestriction).KeepOld ? CombineRestrictions(word, nRestriction)
+                                                       : nRestriction;
     } else if (mnRestrictCount < INT32_MAX) {
         mnRestrictions.resize(static_cast<std::size_t>(mnRestrictCount));
         mnRestrictions.push_back({i, nRestriction});
@@ -95,10 +65,7 @@ void CBelvo::RestrictCtr(Object* oControl, std::int16_t nRestriction) {
 
 void CBelvo::RestrictAll(Object* oContainer, std::int16_t nRestriction) {
     // 1.
-    if (moForm == nullptr) {
-        ReportMisuse(106, false, "RestrictAll method");
-        return;
-    }
+    if (!Bound("RestrictAll method")) return;
     // 2.
     Write(moForm, "MousePointer", static_cast<double>(kHourglass));
     // 3.
@@ -108,7 +75,6 @@ void CBelvo::RestrictAll(Object* oContainer, std::int16_t nRestriction) {
         return;
     }
     const std::int32_t c = *found;
-    DecodeRestriction(nRestriction);
     mbBatch = true;
     // 4. The container's direct children only; on the form, attached special check boxes keep
     // their corners.
@@ -127,10 +93,7 @@ void CBelvo::RestrictAll(Object* oContainer, std::int16_t nRestriction) {
 
 void CBelvo::Enlarge(Object* oControl) {
     // 1.
-    if (moForm == nullptr) {
-        ReportMisuse(106, false, "Enlarge method");
-        return;
-    }
+    if (!Bound("Enlarge method")) return;
     // 2.
     auto found = FindCtr(oControl);
     if (!found) return;
@@ -142,7 +105,7 @@ void CBelvo::Enlarge(Object* oControl) {
     // 3.
     Object* container = mtOrigCtr[static_cast<std::size_t>(i)].Container;
     if (Is(container, "SSTab")) {
-        ReportMisuse(108, true);
+        ReportMisuse(Misuse::EnlargeOnSSTab, true);
         return;
     }
     // 4.
