@@ -25,7 +25,7 @@ struct BelvoState {
     tFormDims mtPrevDims;  // at the latest full pass
     std::vector<Object*> moCtr;
     std::vector<bool> mbPlaced;
-    tCtrDims mtCtr;  // scratch record of CaptureCtr
+    tCtrDims mtCtr;  // scratch record of CaptureCtr; keeps fields a failed read leaves
     std::vector<tCtrDims> mtOrigCtr;
     std::vector<tCtrDims> mtNewCtr;
     std::vector<tCtrFont> mtCtrFont;

@@ -50,13 +50,13 @@ void CBelvo::DoEvents() { host_.GetDesktop().DoEvents(); }
 void CBelvo::Form(Object* form) {
     // Only a form can be bound: a control given here would become a form among its own controls.
     if (!Is(form, "Form")) return;
-    // 1. Restrictions recorded while binding (the special check boxes') only record.
+    // Restrictions recorded while binding (the special check boxes') only record.
     mbBatch = true;
-    // 2.
+    // Bind the form.
     moForm = form;
     if (auto name = ReadText(form, "Name")) msFormName = *name;
     if (!IsMDIChild(form)) {
-        // 3. An ordinary form is bounded by the screen, unless an MDI parent was given for it.
+        // An ordinary form is bounded by the screen, unless an MDI parent was given for it.
         if (Is(moParent, "MDIForm")) {
             ReportMisuse(Misuse::NotAnMDIChild, true);
             mbBatch = false;
@@ -66,7 +66,7 @@ void CBelvo::Form(Object* form) {
         ResetDimensions();
         LoadSettings();
     } else {
-        // 4. An MDI child must not be shown by its parent before its placement is restored.
+        // An MDI child must not be shown by its parent before its placement is restored.
         if (moParent == nullptr) {
             ReportMisuse(Misuse::FormBeforeMDIForm, true);
             mbBatch = false;
@@ -78,10 +78,10 @@ void CBelvo::Form(Object* form) {
         LoadSettings();
         Write(moParent, "AutoShowChildren", autoShow);
     }
-    // 5. By default the form cannot become smaller than its original outer size.
+    // By default the form cannot become smaller than its original outer size.
     MinWidth(1);
     MinHeight(1);
-    // 6.
+    // The binding is done: restrictions lay their controls out again.
     mbBatch = false;
 }
 
@@ -94,15 +94,14 @@ void CBelvo::MDIForm(Object* mdiForm) {
 }
 
 void CBelvo::ResetDimensions() {
-    // 1.
     if (!Bound("ResetDimensions method")) return;
-    // 2.
+    // Show the hourglass for the whole capture.
     Write(moForm, "MousePointer", static_cast<double>(kHourglass));
-    // 3. A minimized form reports no usable size; a maximized one stays as it is.
+    // A minimized form reports no usable size; a maximized one stays as it is.
     if (ReadNumber(moForm, "WindowState") == 1) Write(moForm, "WindowState", 0.0);
-    // 4.
+    // Measure the form.
     CaptureFormDims();
-    // 5. A form captured with at most one control counts as captured for the first time.
+    // A form captured with at most one control counts as captured for the first time.
     const bool firstCapture = mnLastCtr <= 0;
     std::vector<tRestriction> savedRows;
     if (firstCapture) {
@@ -111,7 +110,7 @@ void CBelvo::ResetDimensions() {
         savedRows.assign(mnRestrictions.begin(), mnRestrictions.begin() + mnRestrictCount);
         ResetRestrictedControls();
     }
-    // 6.
+    // Rebuild the control list from the form's collection.
     auto* form = dynamic_cast<belvo::Form*>(moForm);
     std::size_t count = form != nullptr ? form->Controls().size() : 0;
     Assign(mnLastCtr, numbers::ToLong(static_cast<double>(count) - 1));
@@ -124,7 +123,7 @@ void CBelvo::ResetDimensions() {
     // The targets of the last pass are gone with the old records: the next pass recomputes both
     // axes, whichever of them changed. The form's size at that pass stays, for CenterForm.
     mbRecomputeBoth = true;
-    // 7. Every control is taken from the collection before any is captured, so that a container
+    // Every control is taken from the collection before any is captured, so that a container
     // that comes after its contents in the collection is found as their container.
     for (std::size_t at = 0; at < moCtr.size() && at < count; ++at) {
         moCtr[at] = form->Controls()[at];
@@ -140,7 +139,7 @@ void CBelvo::ResetDimensions() {
     bInResize = true;
     for (std::size_t at = 0; at < moCtr.size(); ++at) {
         auto i = static_cast<std::int32_t>(at);
-        // 7.2 The special check boxes are parked and restricted before they are captured.
+        // The special check boxes are parked and restricted before they are captured.
         if (firstCapture) {
             auto name = ReadText(moCtr[at], "Name");
             if (name == "chkBVMemory")
@@ -148,10 +147,10 @@ void CBelvo::ResetDimensions() {
             else if (name == "chkBVAutoFontSize")
                 AttachChkAutoFontSize();
         }
-        // 7.3
+        // Capture the control's place, size and container.
         CaptureCtr(i);
         StoreOrigCtr(i);
-        // 7.4
+        // Record its font at the captured size.
         tCtrFont& font = mtCtrFont[at];
         if (auto size = ReadNumber(moCtr[at], "FontSize"))
             Assign(font.FontSize, numbers::ToInteger(*size));
@@ -161,13 +160,13 @@ void CBelvo::ResetDimensions() {
             Assign(font.FontToHeight, numbers::SingleQuotient(font.FontSize, *height));
         font.MaxFontSize = FontCap(i, mnMaxFontSize);
         font.UseFormMax = true;
-        // 7.5
+        // A recapture scales the record back to the original form size.
         if (!firstCapture) RecaptureCtr(i, true);
-        // 7.6
+        // Let pending events run, so that the window stays responsive during a long capture.
         DoEvents();
     }
     bInResize = passRunning;
-    // 8. The developer's restrictions come back and are applied.
+    // The developer's restrictions come back and are applied.
     if (!savedRows.empty()) {
         mnRestrictCount = static_cast<std::int32_t>(savedRows.size());
         mnRestrictions = std::move(savedRows);
@@ -177,7 +176,7 @@ void CBelvo::ResetDimensions() {
             index_.AddRow(mnRestrictions[row].Index, static_cast<std::int32_t>(row) + 1);
         Resize(moForm);
     }
-    // 9.
+    // The capture is done.
     Write(moForm, "MousePointer", 0.0);
     if (!passRunning && bResizeAgain) {
         bResizeAgain = false;
@@ -230,21 +229,21 @@ void CBelvo::CaptureFormDims() {
 
 void CBelvo::CaptureCtr(std::int32_t nIndex) {
     Object* control = moCtr[static_cast<std::size_t>(nIndex)];
-    // 1. A container that cannot be read, or is not among the captured controls, leaves the
+    // A container that cannot be read, or is not among the captured controls, leaves the
     // control on the form; so does a lookup that matched the control itself (a control that
     // cannot tell its name matches any name, but it is no container of its own).
     mtCtr.ContainerIndex = -2;
     if (auto container = Read(control, "Container"))
         if (auto found = FindCtr(AsObject(container.value())); found && *found != nIndex)
             mtCtr.ContainerIndex = *found;
-    // 2.
+    // The container's inner size, as the control is measured in it.
     mtCtr.Container =
         mtCtr.ContainerIndex < 0 ? moForm : moCtr[static_cast<std::size_t>(mtCtr.ContainerIndex)];
     mtCtr.ContainerWidth = InnerWidth(mtCtr.Container);
     mtCtr.ContainerHeight = InnerHeight(mtCtr.Container);
     auto typeName = TypeNameOf(control);
     if (Is(control, "Line")) {
-        // 3. A line by its end points.
+        // A line by its end points.
         auto x1 = ReadNumber(control, "X1");
         if (x1)
             Assign(mtCtr.Left, numbers::ToLong(IsHidden(nIndex, *x1) ? *x1 + kHiddenShift : *x1));
@@ -255,7 +254,7 @@ void CBelvo::CaptureCtr(std::int32_t nIndex) {
             Assign(mtCtr.Height, numbers::ToLong(*y2 - mtCtr.Top));
         mtCtr.IsContainer = false;
     } else {
-        // 4. A control hidden by moving it 75000 twips to the left keeps its real place.
+        // A control hidden by moving it 75000 twips to the left keeps its real place.
         if (auto left = ReadNumber(control, "Left"))
             Assign(mtCtr.Left,
                    numbers::ToLong(IsHidden(nIndex, *left) ? *left + kHiddenShift : *left));
@@ -271,7 +270,7 @@ void CBelvo::CaptureCtr(std::int32_t nIndex) {
             }
         }
     }
-    // 5. The +1 keeps a control at the container's very edge from a zero ratio.
+    // The ratios to the container; the +1 keeps a control at its very edge from a zero ratio.
     Assign(mtCtr.LeftRatio,
            numbers::SingleQuotient(static_cast<double>(mtCtr.Left) + 1, mtCtr.ContainerWidth));
     Assign(mtCtr.TopRatio,
@@ -282,19 +281,19 @@ void CBelvo::CaptureCtr(std::int32_t nIndex) {
 
 void CBelvo::RecaptureCtr(std::int32_t nIndex, bool bFont) {
     auto at = static_cast<std::size_t>(nIndex);
-    // 1. The factors back to the original size; a zero size leaves a factor at 0.
+    // The factors back to the original size; a zero size leaves a factor at 0.
     float fW = numbers::SingleQuotient(mtOrigDims.Width, mtCurDims.Width).value_or(0);
     float fH = numbers::SingleQuotient(mtOrigDims.Height, mtCurDims.Height).value_or(0);
-    // 2.
+    // Capture the control as it is now.
     CaptureCtr(nIndex);
     StoreOrigCtr(nIndex);
-    // 3. Left scaled in double precision, the others in single precision.
+    // Scale back: Left in double precision, the others in single precision.
     tCtrDims& orig = mtOrigCtr[at];
     Assign(orig.Left, numbers::ToLong(static_cast<double>(orig.Left) * static_cast<double>(fW)));
     Assign(orig.Top, numbers::ToLong(static_cast<float>(orig.Top) * fH));
     Assign(orig.Width, numbers::ToLong(static_cast<float>(orig.Width) * fW));
     Assign(orig.Height, numbers::ToLong(static_cast<float>(orig.Height) * fH));
-    // 4. Fixed fonts (form-wide value 0) keep the size they have.
+    // Fixed fonts (form-wide value 0) keep the size they have.
     if (!bFont) return;
     tCtrFont& font = mtCtrFont[at];
     if (auto size = ReadNumber(moCtr[at], "FontSize")) {
@@ -312,7 +311,7 @@ void CBelvo::RecaptureCtr(std::int32_t nIndex, bool bFont) {
 }
 
 std::optional<std::int32_t> CBelvo::FindCtr(Object* oControl) {
-    // 1. Whatever the lookup cannot name is reported, and the caller acts on no control at all:
+    // Whatever the lookup cannot name is reported, and the caller acts on no control at all:
     // going on with control 0 would touch a control the developer never named.
     auto name = Read(oControl, "Name");
     if (!name) {
@@ -322,9 +321,9 @@ std::optional<std::int32_t> CBelvo::FindCtr(Object* oControl) {
     }
     auto text = AsText(name.value());
     if (!text) return std::nullopt;
-    // 2.
+    // The form itself.
     if (*text == msFormName) return -1;
-    // 3. The first control of the same name and the same Index; a control that cannot tell its
+    // The first control of the same name and the same Index; a control that cannot tell its
     // name or Index matches.
     std::optional<std::int16_t> index;
     if (auto number = ReadNumber(oControl, "Index")) index = numbers::ToInteger(*number);
@@ -333,7 +332,7 @@ std::optional<std::int32_t> CBelvo::FindCtr(Object* oControl) {
         return number ? numbers::ToInteger(*number) : std::nullopt;
     });
     if (found) return found;
-    // 4.
+    // No such control among those captured.
     ReportMisuse(Misuse::UnknownControl, true, *text);
     return std::nullopt;
 }
@@ -372,38 +371,36 @@ std::int32_t CBelvo::ParentHeight() {
 }
 
 void CBelvo::Added(Object* oControl) {
-    // 1.
     if (!Bound("Added method")) return;
     // The form (or its parent) among its own controls would be moved by every pass, and every
     // move would raise the next pass.
     if (oControl == moForm || oControl == moParent) return;
-    // 2. A form already holding the most controls an index can count takes no more.
+    // A form already holding the most controls an index can count takes no more.
     auto last = numbers::ToLong(static_cast<double>(mnLastCtr) + 1);
     if (!last) return;
     mnLastCtr = *last;
     SizeControlArrays(true);
-    // 3.
+    // Measure the form the control was added to, and capture the control at the original size.
     CaptureFormDims();
     auto at = static_cast<std::size_t>(mnLastCtr);
     moCtr[at] = oControl;
     IndexName(mnLastCtr);
-    // 4., 5.
+    // Its font follows the form-wide maximum, as every other control's.
     RecaptureCtr(mnLastCtr, true);
     mtCtrFont[at].MaxFontSize = FontCap(mnLastCtr, mnMaxFontSize);
     mtCtrFont[at].UseFormMax = true;
-    // 6.
+    // Place it.
     Resize(oControl);
 }
 
 void CBelvo::Moved(Object* oControl) {
-    // 1.
     if (!Bound("Moved method")) return;
-    // 2. The form itself has no record to store; its pass below lays everything out.
+    // The form itself has no record to store; its pass below lays everything out.
     auto found = FindCtr(oControl);
     if (!found) return;
     CaptureFormDims();
     if (*found >= 0) RecaptureCtr(*found);
-    // 3.
+    // Place it at its new layout.
     Resize(oControl);
 }
 

@@ -102,6 +102,9 @@ public:
 private:
     // Binding and capture.
     void CaptureFormDims();
+    // Captures control i into the scratch record mtCtr, which is not cleared first: a field whose
+    // read fails (or an inner size, for a control that is no container) keeps the value of the
+    // control captured before it.
     void CaptureCtr(std::int32_t nIndex);
     void RecaptureCtr(std::int32_t nIndex, bool bFont = false);
     // The index of a control among those captured, -1 for the form itself; nothing when the

@@ -40,11 +40,11 @@ std::string DecimalText(double value) {
 CBelvo::~CBelvo() {
     // Termination never throws: a store that cannot be written leaves the earlier entries.
     try {
-        // 1.
+        // The memory check box, if any, has the last word on the memory value.
         if (mchkRemember != nullptr)
             if (auto value = ReadNumber(mchkRemember, "Value"))
                 Assign(mnRemember, numbers::ToInteger(*value));
-        // 2. Without a bound form there is no placement: only a memory switched off or grayed
+        // Without a bound form there is no placement: only a memory switched off or grayed
         // is worth writing.
         Desktop& desktop = host_.GetDesktop();
         if (mnRemember == 1) {
@@ -55,16 +55,16 @@ CBelvo::~CBelvo() {
         }
     } catch (...) {
     }
-    // 3. The references go with the instance; it owns none of them.
+    // The references go with the instance; it owns none of them.
 }
 
 void CBelvo::LoadSettings() {
-    // 1.
+    // The form's section of the running program's store.
     Desktop& desktop = host_.GetDesktop();
     const std::string app = desktop.AppTitle();
     const std::string section = Section();
     mbSettingsFound = true;
-    // 2. A form opens where it is now, at its original size, unless entries say otherwise.
+    // A form opens where it is now, at its original size, unless entries say otherwise.
     std::int32_t presentLeft = 0;
     std::int32_t presentTop = 0;
     if (auto left = ReadNumber(moForm, "Left")) Assign(presentLeft, numbers::ToLong(*left));
@@ -76,9 +76,9 @@ void CBelvo::LoadSettings() {
     // A stored size of nothing or less would lose the window: the original size stands instead.
     if (width <= 0) width = mtOrigDims.Width;
     if (height <= 0) height = mtOrigDims.Height;
-    // 3. A grayed memory (2) comes back switched on.
+    // A grayed memory (2) comes back switched on.
     RememberForm(StoredNumber(desktop, app, section, "Remember", mnRemember) != 0);
-    // 4. The font entry is always written with the placement: without it there is none.
+    // The font entry is always written with the placement: without it there is none.
     const std::int16_t maxFont =
         StoredNumber(desktop, app, section, "MaxFontSize", std::int16_t{-1});
     if (maxFont == -1) {
@@ -91,23 +91,23 @@ void CBelvo::LoadSettings() {
         }
         if (mchkAutoFontSize != nullptr) SetChkAutoFontSize(maxFont);
     }
-    // 5.
+    // Move the form there in one step, entries or not.
     Invoke(moForm, "Move",
            {static_cast<double>(left), static_cast<double>(top), static_cast<double>(width),
             static_cast<double>(height)});
 }
 
 void CBelvo::SaveSettings() {
-    // 1.
+    // The form's section of the running program's store.
     Desktop& desktop = host_.GetDesktop();
     const std::string app = desktop.AppTitle();
     const std::string section = Section();
-    // 2. A minimized or maximized form leaves the placement of its last normal window.
+    // A minimized or maximized form leaves the placement of its last normal window.
     if (ReadNumber(moForm, "WindowState") == 0)
         for (const char* key : {"Left", "Top", "Width", "Height"})
             if (auto value = ReadNumber(moForm, key))
                 desktop.SaveSetting(app, section, key, DecimalText(*value));
-    // 3.
+    // The switches are always written.
     desktop.SaveSetting(app, section, "Remember", std::to_string(mnRemember));
     desktop.SaveSetting(app, section, "MaxFontSize", std::to_string(mnMaxFontSize));
 }
@@ -142,15 +142,14 @@ void CBelvo::AttachChkMemory() {
 
 void CBelvo::RatioMove(float RLeft, std::optional<double> RTop, std::optional<double> RWidth,
                        std::optional<double> RHeight, std::optional<bool> Always) {
-    // 1.
     if (!Bound("RatioMove method")) return;
-    // 2., 3. A minimized or maximized form, or a stored placement, stands.
+    // A minimized or maximized form, or a stored placement, stands.
     if (auto state = ReadNumber(moForm, "WindowState"); state && *state > 0) return;
     if (mbSettingsFound && Always != true) return;
-    // 4.
+    // The room the form is placed in: the screen, or an MDI child's parent's inner area.
     const std::int32_t pw = ParentWidth();
     const std::int32_t ph = ParentHeight();
-    // 5.
+    // The size: left out the size at the latest pass, 0 the original size, else a fraction.
     auto size = [](std::optional<double> ratio, std::int32_t parent, std::int32_t latest,
                    std::int32_t original) -> std::int32_t {
         if (!ratio) return latest;
@@ -159,7 +158,7 @@ void CBelvo::RatioMove(float RLeft, std::optional<double> RTop, std::optional<do
     };
     const std::int32_t width = size(RWidth, pw, mtPrevDims.Width, mtOrigDims.Width);
     const std::int32_t height = size(RHeight, ph, mtPrevDims.Height, mtOrigDims.Height);
-    // 6., 7. Centred drops the remainder of the halving; any other value above 1 is the edge 0.
+    // The edges: centred drops the halving's remainder; any other value above 1 is the edge 0.
     auto edge = [](double ratio, double fraction, std::int32_t parent, std::int32_t extent) {
         if (ratio < 1) return std::floor(fraction);
         if (ratio == 1) return std::trunc((static_cast<double>(parent) - extent) / 2);
@@ -178,7 +177,7 @@ void CBelvo::RatioMove(float RLeft, std::optional<double> RTop, std::optional<do
         top = ReadNumber(moForm, "Top").value_or(0);
     else
         top = edge(*RTop, *RTop * ph, ph, height);
-    // 8.
+    // Move the form in one step.
     Invoke(moForm, "Move", {left, top, static_cast<double>(width), static_cast<double>(height)});
 }
 

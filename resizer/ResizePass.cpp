@@ -67,28 +67,28 @@ void CBelvo::RunResize(std::optional<Object*> vntControl) {
         // Used before Form: a misuse, unless the MDI parent is already given and Form is yet to
         // come.
         if (moParent == nullptr && !Bound("Resize method")) return;
-        // 2. A hidden form (still in its Form_Load) or a minimized one is laid out when it shows.
+        // A hidden form (still in its Form_Load) or a minimized one is laid out when it shows.
         if (moForm == nullptr || ReadBool(moForm, "Visible") != true ||
             ReadNumber(moForm, "WindowState") == 1)
             return;
-        // 3. A pass is running further up the call chain: it runs once more when it ends.
+        // A pass is running further up the call chain: it runs once more when it ends.
         if (bInResize) {
             bResizeAgain = true;
             return;
         }
-        // 4.
+        // Show the hourglass for the length of the pass.
         Write(moForm, "MousePointer", static_cast<double>(kHourglass));
         bInResize = true;
-        // 5.
+        // No control is placed yet in this pass.
         mbPlaced.assign(moCtr.size(), false);
-        // 6. Setting the size raises the form's Resize at once; that call finds bInResize set.
+        // Keep the form at its minimum; the host raises Resize at once, which finds bInResize set.
         if (auto width = ReadNumber(moForm, "Width"); width && *width < mnMinWidth)
             Write(moForm, "Width", static_cast<double>(mnMinWidth));
         if (auto height = ReadNumber(moForm, "Height"); height && *height < mnMinHeight)
             Write(moForm, "Height", static_cast<double>(mnMinHeight));
-        // 7.
+        // Measure the form.
         CaptureFormDims();
-        // 8. The scope: the axes that changed, the whole form, or one control.
+        // The scope: the axes that changed, the whole form, or one control.
         if (!vntControl) {
             int nAxes = mbRecomputeBoth
                             ? kBothAxes
@@ -101,10 +101,10 @@ void CBelvo::RunResize(std::optional<Object*> vntControl) {
             else
                 ResizeCtr(*found, kBothAxes);
         }
-        // 10.
+        // The pass is done.
         Write(moForm, "MousePointer", 0.0);
         bInResize = false;
-        // 11. However many calls came in meanwhile, exactly one more pass without an argument.
+        // However many calls came in meanwhile, exactly one more pass without an argument.
         // A loop rather than a call, so that a long border drag never deepens the stack.
         if (!bResizeAgain) return;
         bResizeAgain = false;
@@ -113,10 +113,10 @@ void CBelvo::RunResize(std::optional<Object*> vntControl) {
 }
 
 void CBelvo::FullPass(int nAxes) {
-    // 9.1
+    // Remember the size this pass lays out for.
     mtPrevDims = mtCurDims;
     if (nAxes == kBothAxes) mbRecomputeBoth = false;
-    // 9.2 The host does not redraw each move of a hidden control; controls inside containers
+    // Hide every control on the form so the pass paints once; controls inside containers
     // are hidden with their container.
     const std::vector<std::int32_t> onForm = index_.ChildrenOf(-1);
     std::vector<std::optional<bool>> wasVisible(onForm.size());
@@ -125,7 +125,7 @@ void CBelvo::FullPass(int nAxes) {
         wasVisible[k] = ReadBool(control, "Visible");
         if (wasVisible[k]) Write(control, "Visible", false);
     }
-    // 9.3, 9.4 Containers first, so that every control is measured in its container's new size.
+    // Containers first, so that every control is measured in its container's new size.
     for (bool containers : {true, false}) {
         for (std::size_t at = 0; at < mtOrigCtr.size(); ++at) {
             auto i = static_cast<std::int32_t>(at);
@@ -133,7 +133,7 @@ void CBelvo::FullPass(int nAxes) {
             DoEvents();
         }
     }
-    // 9.5
+    // Show the controls again, then fix up the types that lay themselves out in their own way.
     for (std::size_t k = 0; k < onForm.size(); ++k)
         if (wasVisible[k] && static_cast<std::size_t>(onForm[k]) < moCtr.size())
             Write(moCtr[static_cast<std::size_t>(onForm[k])], "Visible", *wasVisible[k]);
@@ -188,12 +188,12 @@ void CBelvo::ResizeCtr(std::int32_t nIndex, int nAxes) {
 }
 
 bool CBelvo::PlaceIfRestricted(std::int32_t nIndex, int nAxes) {
-    // 1.
+    // A control without a row is placed in proportion by the caller.
     std::int32_t row = mnRestrictCount > 0 ? index_.RowOf(nIndex) : 0;
     if (row == 0 || row > mnRestrictCount) return true;
-    // 2.
+    // Place it by its row's restriction.
     PlaceByRestriction(static_cast<std::size_t>(row), nAxes);
-    // 3. While the form is smaller than it was made, fixed sizes and distances shrink with it.
+    // While the form is smaller than it was made, fixed sizes and distances shrink with it.
     if (mbShrinkFixed)
         if (int nShrink = ShrunkAxes(); nShrink > 0) PlaceProportional(nIndex, nShrink);
     return false;
@@ -312,10 +312,10 @@ void CBelvo::WriteLeft(std::int32_t nIndex, const char* leftProperty) {
 void CBelvo::ApplyCtr(std::int32_t nIndex) {
     const auto at = static_cast<std::size_t>(nIndex);
     Object* control = moCtr[at];
-    // 1. A control without a font, or one that refuses the size, keeps its font.
+    // Set the font for the new size; a control without one, or refusing the size, keeps its own.
     Write(control, "FontSize", static_cast<double>(NewFontSize(nIndex)));
     const tCtrDims target = mtNewCtr[at];
-    // 2. A line by its end points.
+    // A line by its end points.
     if (Is(control, "Line")) {
         WriteLeft(nIndex, "X1");
         if (auto x1 = ReadNumber(control, "X1")) Write(control, "X2", *x1 + target.Width);
@@ -323,7 +323,7 @@ void CBelvo::ApplyCtr(std::int32_t nIndex) {
         Write(control, "Y2", static_cast<double>(target.Top) + target.Height);
         return;
     }
-    // 3. One Move, so the host redraws once; a control that cannot Move gets what it can take.
+    // One Move, so the host redraws once; a control that cannot Move gets what it can take.
     tPlacedLeft placed = LeftToPlace(nIndex, "Left");
     if (Invoke(control, "Move",
                {placed.Left, static_cast<double>(target.Top), static_cast<double>(target.Width),

@@ -32,20 +32,18 @@ std::int16_t NeighbourPart(std::int64_t otherStart, std::int64_t otherSize, std:
 }  // namespace
 
 void CBelvo::RestrictCtr(Object* oControl, std::int16_t nRestriction) {
-    // 1.
     if (!Bound("RestrictCtr method")) return;
-    // 2.
+    // Which control; the form itself stands for every control on it.
     auto found = FindCtr(oControl);
     if (!found) return;
     const std::int32_t i = *found;
-    // 4.
     if (i == -1) {
         RestrictAll(moForm, nRestriction);
         return;
     }
-    // 5.
+    // Show the hourglass while the row is recorded.
     Write(moForm, "MousePointer", static_cast<double>(kHourglass));
-    // 6. One row per control, in the order controls were first restricted.
+    // One row per control, in the order controls were first restricted.
     if (std::int32_t row = mnRestrictCount > 0 ? index_.RowOf(i) : 0;
         row > 0 && row <= mnRestrictCount) {
         std::int16_t& word = mnRestrictions[static_cast<std::size_t>(row) - 1].Word;
@@ -57,18 +55,16 @@ void CBelvo::RestrictCtr(Object* oControl, std::int16_t nRestriction) {
         ++mnRestrictCount;
         index_.AddRow(i, mnRestrictCount);
     }
-    // 7. A batch lays its controls out once, at its end.
+    // A batch lays its controls out once, at its end.
     if (!mbBatch) ResizeCtr(i, 3);
-    // 8.
     Write(moForm, "MousePointer", 0.0);
 }
 
 void CBelvo::RestrictAll(Object* oContainer, std::int16_t nRestriction) {
-    // 1.
     if (!Bound("RestrictAll method")) return;
-    // 2.
+    // Show the hourglass while the rows are recorded.
     Write(moForm, "MousePointer", static_cast<double>(kHourglass));
-    // 3.
+    // Which container; the form is -1.
     auto found = FindCtr(oContainer);
     if (!found) {
         Write(moForm, "MousePointer", 0.0);
@@ -76,7 +72,7 @@ void CBelvo::RestrictAll(Object* oContainer, std::int16_t nRestriction) {
     }
     const std::int32_t c = *found;
     mbBatch = true;
-    // 4. The container's direct children only; on the form, attached special check boxes keep
+    // The container's direct children only; on the form, attached special check boxes keep
     // their corners.
     const bool keepCorners = c == -1 && (mchkRemember != nullptr || mchkAutoFontSize != nullptr);
     const std::vector<std::int32_t> children = index_.ChildrenOf(c);
@@ -84,17 +80,15 @@ void CBelvo::RestrictAll(Object* oContainer, std::int16_t nRestriction) {
         if (keepCorners && IsSpecialCheckBox(index_.NameOf(j))) continue;
         RestrictCtr(moCtr[static_cast<std::size_t>(j)], nRestriction);
     }
-    // 5.
+    // Lay out the container's contents once, with every new row.
     mbBatch = false;
     ResizeCtr(c, 3);
-    // 6.
     Write(moForm, "MousePointer", 0.0);
 }
 
 void CBelvo::Enlarge(Object* oControl) {
-    // 1.
     if (!Bound("Enlarge method")) return;
-    // 2.
+    // Which control; the form itself means no restriction at all.
     auto found = FindCtr(oControl);
     if (!found) return;
     const std::int32_t i = *found;
@@ -102,50 +96,50 @@ void CBelvo::Enlarge(Object* oControl) {
         ResetRestrictedControls();
         return;
     }
-    // 3.
+    // A control on an SSTab cannot take its container's growth.
     Object* container = mtOrigCtr[static_cast<std::size_t>(i)].Container;
     if (Is(container, "SSTab")) {
         ReportMisuse(Misuse::EnlargeOnSSTab, true);
         return;
     }
-    // 4.
+    // Record the rows without laying out each control.
     Write(moForm, "MousePointer", static_cast<double>(kHourglass));
     mbBatch = true;
-    // 5.
+    // The enlarged control keeps all four distances, replacing an earlier restriction.
     RestrictCtr(oControl, gnLARGEST_RESIZE);
-    // 6. The neighbours in the same container, where a container that could not be read is the
+    // The neighbours in the same container, where a container that could not be read is the
     // form.
     const std::vector<std::int32_t> neighbours =
         index_.ChildrenOf(mtOrigCtr[static_cast<std::size_t>(i)].ContainerIndex);
     for (std::int32_t j : neighbours)
         if (j != i) RestrictNeighbour(i, j);
-    // 7.
+    // Lay the container out once, with every new row.
     mbBatch = false;
     Resize(container);
 }
 
 void CBelvo::RestrictNeighbour(std::int32_t nEnlarged, std::int32_t nOther) {
-    // 1.
+    // The special check boxes keep their corner restrictions.
     const auto& name = index_.NameOf(nOther);
     if (!name || IsSpecialCheckBox(name)) return;
     const tCtrDims& e = mtOrigCtr[static_cast<std::size_t>(nEnlarged)];
     const tCtrDims& o = mtOrigCtr[static_cast<std::size_t>(nOther)];
-    // 2., 3.
+    // How the other control lies beside the enlarged one, across and down.
     auto h = NeighbourPart(o.Left, o.Width, e.Left, e.Width, gnFIX_LEFT + gnFIX_WIDTH,
                            gnFIX_RIGHT + gnFIX_WIDTH, gnFIX_LEFT + gnFIX_RIGHT);
     auto v = NeighbourPart(o.Top, o.Height, e.Top, e.Height, gnFIX_TOP + gnFIX_HEIGHT,
                            gnFIX_BOTTOM + gnFIX_HEIGHT, gnFIX_TOP + gnFIX_BOTTOM);
-    // 4.
+    // A neighbour beside it on either axis gives way: it replaces its earlier word.
     if (h + v > 0)
         RestrictCtr(moCtr[static_cast<std::size_t>(nOther)], static_cast<std::int16_t>(h + v));
 }
 
 void CBelvo::ResetRestrictedControls() {
-    // 1.
+    // Forget every row.
     mnRestrictCount = 0;
     mnRestrictions.clear();
     index_.ClearRows();
-    // 2. The special check boxes get their corners back.
+    // The special check boxes get their corners back.
     for (std::size_t at = 0; at < moCtr.size(); ++at) {
         auto i = static_cast<std::int32_t>(at);
         const auto& name = index_.NameOf(i);
@@ -154,7 +148,7 @@ void CBelvo::ResetRestrictedControls() {
         else if (name == "chkBVAutoFontSize")
             AttachChkAutoFontSize();
     }
-    // 3.
+    // Lay the whole form out without the developer's restrictions.
     Resize(moForm);
 }
 
