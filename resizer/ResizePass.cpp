@@ -24,18 +24,30 @@ constexpr int kWidthAxis = 1;
 constexpr int kHeightAxis = 2;
 constexpr int kBothAxes = 3;
 
-placement::AxisCapture WidthAxis(const tCtrDims& control) {
-    return {control.Left, control.Width, control.LeftRatio, control.WidthRatio};
+// Where one axis of a control lives in its record: Left, Width and their ratios, or Top, Height
+// and theirs.
+struct AxisFields {
+    int axis;
+    std::int32_t tCtrDims::*edge;
+    std::int32_t tCtrDims::*size;
+    float tCtrDims::*edgeRatio;
+    float tCtrDims::*sizeRatio;
+};
+
+constexpr AxisFields kAcross{kWidthAxis, &tCtrDims::Left, &tCtrDims::Width, &tCtrDims::LeftRatio,
+                             &tCtrDims::WidthRatio};
+constexpr AxisFields kDown{kHeightAxis, &tCtrDims::Top, &tCtrDims::Height, &tCtrDims::TopRatio,
+                           &tCtrDims::HeightRatio};
+
+placement::AxisCapture CaptureOf(const tCtrDims& control, const AxisFields& axis) {
+    return {control.*axis.edge, control.*axis.size, control.*axis.edgeRatio,
+            control.*axis.sizeRatio};
 }
 
-placement::AxisCapture HeightAxis(const tCtrDims& control) {
-    return {control.Top, control.Height, control.TopRatio, control.HeightRatio};
-}
-
-// A placed axis into a target's edge and size; a value that does not fit a Long is not stored.
-void Store(const placement::AxisPlace& place, std::int32_t& edge, std::int32_t& size) {
-    Assign(edge, numbers::ToLong(place.edge));
-    Assign(size, numbers::ToLong(place.size));
+// A placed axis into a target; a value that does not fit a Long is not stored.
+void Store(const placement::AxisPlace& place, tCtrDims& target, const AxisFields& axis) {
+    Assign(target.*axis.edge, numbers::ToLong(place.edge));
+    Assign(target.*axis.size, numbers::ToLong(place.size));
 }
 
 // What a pass does again to a control of a type that lays itself out in its own way.
@@ -228,20 +240,16 @@ void CBelvo::PlaceByRestriction(std::size_t nRow, int nAxes) {
     // Each axis this pass recomputes starts from the original place, then keeps what the
     // restriction fixes; a result that does not fit is not stored.
     tCtrDims& target = mtNewCtr[at];
-    if ((nAxes & kWidthAxis) != 0) {
-        target.Left = orig.Left;
-        target.Width = orig.Width;
-        Store(placement::Restricted(WidthAxis(orig),
-                                    {flags.FixLeft, flags.FixRight, flags.FixWidth}, w, w0),
-              target.Left, target.Width);
-    }
-    if ((nAxes & kHeightAxis) != 0) {
-        target.Top = orig.Top;
-        target.Height = orig.Height;
-        Store(placement::Restricted(HeightAxis(orig),
-                                    {flags.FixTop, flags.FixBottom, flags.FixHeight}, h, h0),
-              target.Top, target.Height);
-    }
+    auto restrict = [&](const AxisFields& axis, placement::AxisFixes fixes, std::int32_t inner,
+                        std::int32_t innerAtCapture) {
+        if ((nAxes & axis.axis) == 0) return;
+        target.*axis.edge = orig.*axis.edge;
+        target.*axis.size = orig.*axis.size;
+        Store(placement::Restricted(CaptureOf(orig, axis), fixes, inner, innerAtCapture), target,
+              axis);
+    };
+    restrict(kAcross, {flags.FixLeft, flags.FixRight, flags.FixWidth}, w, w0);
+    restrict(kDown, {flags.FixTop, flags.FixBottom, flags.FixHeight}, h, h0);
     mbPlaced[at] = true;
     ApplyCtr(i);
 }
@@ -255,11 +263,11 @@ void CBelvo::PlaceProportional(std::int32_t nIndex, int nAxes) {
     // The container is measured for each axis this pass recomputes; the other axis keeps the
     // previous pass's target.
     if ((nAxes & kWidthAxis) != 0)
-        Store(placement::Proportional(WidthAxis(orig), InnerWidth(orig.Container)), target.Left,
-              target.Width);
+        Store(placement::Proportional(CaptureOf(orig, kAcross), InnerWidth(orig.Container)), target,
+              kAcross);
     if ((nAxes & kHeightAxis) != 0)
-        Store(placement::Proportional(HeightAxis(orig), InnerHeight(orig.Container)), target.Top,
-              target.Height);
+        Store(placement::Proportional(CaptureOf(orig, kDown), InnerHeight(orig.Container)), target,
+              kDown);
     mbPlaced[at] = true;
     ApplyCtr(nIndex);
 }
