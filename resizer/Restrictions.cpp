@@ -78,6 +78,10 @@ void CBelvo::RestrictAll(Object* oContainer, std::int16_t nRestriction) {
     const std::vector<std::int32_t> children = index_.ChildrenOf(c);
     for (std::int32_t j : children) {
         if (keepCorners && IsSpecialCheckBox(index_.NameOf(j))) continue;
+        // A control the lookup takes for the form (the form itself, handed to Added, when a
+        // later Form failed before it captured anything) would restrict the form's controls
+        // again from inside this loop, without end.
+        if (index_.NameOf(j) == msFormName) continue;
         RestrictCtr(moCtr[static_cast<std::size_t>(j)], nRestriction);
     }
     // Lay out the container's contents once, with every new row.

@@ -98,6 +98,27 @@ TEST_F(RestrictTest, TheFormRestrictsControlsWhoseContainerIsUnknown) {
     EXPECT_TRUE(lost.Flag("Visible"));
 }
 
+// Regression: a form handed to Added lies on the form (its container cannot be read); once a
+// later Form on it failed before capturing, RestrictAll with the form took it for the form and
+// restricted the form's controls again from inside itself, until the stack overflowed.
+TEST_F(RestrictTest, RestrictAllSkipsTheFormAmongItsOwnControls) {
+    Form& parent = *host.AddMDIForm("MDIMain");
+    form.Set("MDIChild", true);
+    Control& label = Add(ControlKind::Label, "lblA", 0, 0, 100, 100);
+    Add(ControlKind::Label, "lblB", 0, 0, 100, 100);
+    Form& other = *host.AddForm("Form2");
+    cbv = std::make_unique<CBelvo>(host);
+    cbv->MDIForm(&parent);
+    cbv->Form(&form);
+    cbv->Added(&other);
+    cbv->Form(&other);  // not an MDI child: refused, nothing captured
+    ASSERT_EQ(cbv->State().moForm, &other);
+    cbv->RestrictAll(&other, gnFIX_LEFT);
+    EXPECT_EQ(Rows(),
+              (std::map<std::string, std::int16_t>{{"lblA", gnFIX_LEFT}, {"lblB", gnFIX_LEFT}}));
+    EXPECT_EQ(label.Number("Left"), 0);
+}
+
 TEST_F(RestrictTest, RestrictAllOnAnEmptyContainerOnlyLaysItOut) {
     Control& picture = Add(ControlKind::PictureBox, "picEmpty", 1200, 600, 2400, 1000);
     Bind();
