@@ -8,7 +8,7 @@
 #include "resizer/HostAccess.h"
 #include "resizer/Numbers.h"
 #include "resizer/Placement.h"
-#include "resizer/Restriction.h"
+#include "resizer/RestrictionWord.h"
 
 namespace belvo {
 

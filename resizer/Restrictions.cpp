@@ -2,7 +2,7 @@
 
 #include "resizer/CBelvo.h"
 #include "resizer/HostAccess.h"
-#include "resizer/Restriction.h"
+#include "resizer/RestrictionWord.h"
 #include "resizer/modBelvo.h"
 
 namespace belvo {

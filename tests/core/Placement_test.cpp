@@ -7,7 +7,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "resizer/Restriction.h"
+#include "resizer/RestrictionWord.h"
 #include "resizer/modBelvo.h"
 
 namespace belvo {

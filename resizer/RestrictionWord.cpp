@@ -1,4 +1,4 @@
-#include "resizer/Restriction.h"
+#include "resizer/RestrictionWord.h"
 
 #include "resizer/modBelvo.h"
 
