@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,8 +14,9 @@ class Object;
 // owned. Every per-control array runs from 0 to mnLastCtr (and is empty before the first
 // capture); index i means the same control in each.
 struct BelvoState {
-    std::int16_t mnLastCtr = 0;
-    std::int16_t mnRestrictCount = 0;
+    // Controls are counted in a Long: a form may hold more than 32768 of them.
+    std::int32_t mnLastCtr = 0;
+    std::int32_t mnRestrictCount = 0;
     Object* moParent = nullptr;  // the MDI parent of an MDI child, else the Screen
     Object* moForm = nullptr;
     std::string msFormName;
@@ -25,25 +25,18 @@ struct BelvoState {
     tFormDims mtPrevDims;  // at the latest full pass
     std::vector<Object*> moCtr;
     std::vector<bool> mbPlaced;
-    tCtrDims mtCtr;  // scratch record of CaptureCtr
+    tCtrDims mtCtr;  // scratch record of CaptureCtr; keeps fields a failed read leaves
     std::vector<tCtrDims> mtOrigCtr;
     std::vector<tCtrDims> mtNewCtr;
     std::vector<tCtrFont> mtCtrFont;
-    // Restriction table: row r (1 to mnRestrictCount) is element r - 1; column 0 the control's
-    // index, column 1 its restriction word.
-    std::vector<std::array<std::int16_t, 2>> mnRestrictions;
-    std::int16_t mnMinWidth = 0;
-    std::int16_t mnMinHeight = 0;
+    std::vector<tPlacedLeft> mtPlacedLeft;  // kept across a recapture, by control
+    // Restriction table: row r (1 to mnRestrictCount) is element r - 1.
+    std::vector<tRestriction> mnRestrictions;
+    std::int32_t mnMinWidth = 0;
+    std::int32_t mnMinHeight = 0;
     std::int16_t mnMaxFontSize = 1;
     Object* mchkAutoFontSize = nullptr;
     bool mbShrinkFixed = true;
-    bool mbFixLeft = false;
-    bool mbFixTop = false;
-    bool mbFixRight = false;
-    bool mbFixBottom = false;
-    bool mbFixWidth = false;
-    bool mbFixHeight = false;
-    bool mbKeepOld = false;
     std::int16_t mnRemember = 1;
     Object* mchkRemember = nullptr;
     bool mbSettingsFound = false;
@@ -51,6 +44,9 @@ struct BelvoState {
     // The resize pass's own guard: a pass is running, and a call came in meanwhile.
     bool bInResize = false;
     bool bResizeAgain = false;
+    // A recapture left no targets of the latest pass: the next pass recomputes both axes,
+    // whichever of them changed, while mtPrevDims keeps the size that pass left.
+    bool mbRecomputeBoth = false;
 };
 
 }  // namespace belvo

@@ -3,6 +3,7 @@
 #include "resizer/CBelvo.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "host/Form.h"
 #include "host/Host.h"
@@ -13,11 +14,11 @@
 namespace belvo {
 
 using namespace hostaccess;
+using modBVLimit::Misuse;
 using numbers::Assign;
 
 namespace {
 
-constexpr double kHiddenBelow = -1000;  // a Left below this marks a control moved out of sight
 constexpr double kHiddenShift = 75000;  // how far such a control was moved to the left
 constexpr std::int16_t kHourglass = 11;
 
@@ -33,9 +34,15 @@ bool IsMDIChild(Object* form) { return ReadBool(form, "MDIChild").value_or(false
 
 CBelvo::CBelvo(Host& host) : host_(host) {}
 
-void CBelvo::ReportMisuse(std::int16_t nCode, bool withForm,
-                          const std::optional<std::string>& text) {
-    modBVLimit::ReportMisuse(host_.GetDesktop(), nCode, withForm ? moForm : nullptr, text);
+void CBelvo::ReportMisuse(Misuse nCode, bool withForm, const std::optional<std::string>& text) {
+    modBVLimit::ReportMisuse(host_.GetDesktop(), static_cast<std::int16_t>(nCode),
+                             withForm ? moForm : nullptr, text);
+}
+
+bool CBelvo::Bound(const char* member) {
+    if (moForm != nullptr) return true;
+    ReportMisuse(Misuse::BeforeForm, false, member);
+    return false;
 }
 
 void CBelvo::DoEvents() { host_.GetDesktop().DoEvents(); }
@@ -43,15 +50,15 @@ void CBelvo::DoEvents() { host_.GetDesktop().DoEvents(); }
 void CBelvo::Form(Object* form) {
     // Only a form can be bound: a control given here would become a form among its own controls.
     if (!Is(form, "Form")) return;
-    // 1. Restrictions recorded while binding (the special check boxes') only record.
+    // Restrictions recorded while binding (the special check boxes') only record.
     mbBatch = true;
-    // 2.
+    // Bind the form.
     moForm = form;
     if (auto name = ReadText(form, "Name")) msFormName = *name;
     if (!IsMDIChild(form)) {
-        // 3. An ordinary form is bounded by the screen, unless an MDI parent was given for it.
+        // An ordinary form is bounded by the screen, unless an MDI parent was given for it.
         if (Is(moParent, "MDIForm")) {
-            ReportMisuse(104, true);
+            ReportMisuse(Misuse::NotAnMDIChild, true);
             mbBatch = false;
             return;
         }
@@ -59,9 +66,9 @@ void CBelvo::Form(Object* form) {
         ResetDimensions();
         LoadSettings();
     } else {
-        // 4. An MDI child must not be shown by its parent before its placement is restored.
+        // An MDI child must not be shown by its parent before its placement is restored.
         if (moParent == nullptr) {
-            ReportMisuse(103, true);
+            ReportMisuse(Misuse::FormBeforeMDIForm, true);
             mbBatch = false;
             return;
         }
@@ -71,10 +78,10 @@ void CBelvo::Form(Object* form) {
         LoadSettings();
         Write(moParent, "AutoShowChildren", autoShow);
     }
-    // 5. By default the form cannot become smaller than its original outer size.
+    // By default the form cannot become smaller than its original outer size.
     MinWidth(1);
     MinHeight(1);
-    // 6.
+    // The binding is done: restrictions lay their controls out again.
     mbBatch = false;
 }
 
@@ -83,52 +90,56 @@ void CBelvo::MDIForm(Object* mdiForm) {
         moParent = mdiForm;
         return;
     }
-    ReportMisuse(104, true);
+    ReportMisuse(Misuse::NotAnMDIChild, true);
 }
 
 void CBelvo::ResetDimensions() {
-    // 1.
-    if (moForm == nullptr) {
-        ReportMisuse(106, false, "ResetDimensions method");
-        return;
-    }
-    // 2.
+    if (!Bound("ResetDimensions method")) return;
+    // Show the hourglass for the whole capture.
     Write(moForm, "MousePointer", static_cast<double>(kHourglass));
-    // 3. A minimized form reports no usable size; a maximized one stays as it is.
+    // A minimized form reports no usable size; a maximized one stays as it is.
     if (ReadNumber(moForm, "WindowState") == 1) Write(moForm, "WindowState", 0.0);
-    // 4.
+    // Measure the form.
     CaptureFormDims();
-    // 5. A form captured with at most one control counts as captured for the first time.
+    // A form captured with at most one control counts as captured for the first time.
     const bool firstCapture = mnLastCtr <= 0;
-    std::vector<std::array<std::int16_t, 2>> savedRows;
+    std::vector<tRestriction> savedRows;
     if (firstCapture) {
         mtOrigDims = mtCurDims;
     } else if (mnRestrictCount > 0) {
         savedRows.assign(mnRestrictions.begin(), mnRestrictions.begin() + mnRestrictCount);
         ResetRestrictedControls();
     }
-    // 6.
+    // Rebuild the control list from the form's collection.
     auto* form = dynamic_cast<belvo::Form*>(moForm);
     std::size_t count = form != nullptr ? form->Controls().size() : 0;
-    Assign(mnLastCtr, numbers::ToInteger(static_cast<double>(count) - 1));
+    Assign(mnLastCtr, numbers::ToLong(static_cast<double>(count) - 1));
+    // Where the class last placed each control outlives the records, so that a control it put
+    // far left is not captured as hidden.
+    std::unordered_map<Object*, tPlacedLeft> placedBefore;
+    for (std::size_t at = 0; at < moCtr.size(); ++at)
+        if (mtPlacedLeft[at].Known) placedBefore.emplace(moCtr[at], mtPlacedLeft[at]);
     SizeControlArrays(false);
     // The targets of the last pass are gone with the old records: the next pass recomputes both
-    // axes, whichever of them changed.
-    mtPrevDims = tFormDims{};
-    // 7. Every control is taken from the collection before any is captured, so that a container
+    // axes, whichever of them changed. The form's size at that pass stays, for CenterForm.
+    mbRecomputeBoth = true;
+    // Every control is taken from the collection before any is captured, so that a container
     // that comes after its contents in the collection is found as their container.
-    for (std::size_t at = 0; at < moCtr.size() && at < count; ++at)
+    for (std::size_t at = 0; at < moCtr.size() && at < count; ++at) {
         moCtr[at] = form->Controls()[at];
+        if (auto placed = placedBefore.find(moCtr[at]); placed != placedBefore.end())
+            mtPlacedLeft[at] = placed->second;
+    }
     index_.ClearNames();
     index_.ClearChildren();
-    for (std::size_t at = 0; at < moCtr.size(); ++at) IndexName(static_cast<std::int16_t>(at));
+    for (std::size_t at = 0; at < moCtr.size(); ++at) IndexName(static_cast<std::int32_t>(at));
     // A Resize that the pump delivers while the records are half rebuilt is held off, as one
     // arriving during a pass is, and runs once the capture is complete.
     const bool passRunning = bInResize;
     bInResize = true;
     for (std::size_t at = 0; at < moCtr.size(); ++at) {
-        auto i = static_cast<std::int16_t>(at);
-        // 7.2 The special check boxes are parked and restricted before they are captured.
+        auto i = static_cast<std::int32_t>(at);
+        // The special check boxes are parked and restricted before they are captured.
         if (firstCapture) {
             auto name = ReadText(moCtr[at], "Name");
             if (name == "chkBVMemory")
@@ -136,10 +147,10 @@ void CBelvo::ResetDimensions() {
             else if (name == "chkBVAutoFontSize")
                 AttachChkAutoFontSize();
         }
-        // 7.3
+        // Capture the control's place, size and container.
         CaptureCtr(i);
         StoreOrigCtr(i);
-        // 7.4
+        // Record its font at the captured size.
         tCtrFont& font = mtCtrFont[at];
         if (auto size = ReadNumber(moCtr[at], "FontSize"))
             Assign(font.FontSize, numbers::ToInteger(*size));
@@ -149,23 +160,23 @@ void CBelvo::ResetDimensions() {
             Assign(font.FontToHeight, numbers::SingleQuotient(font.FontSize, *height));
         font.MaxFontSize = FontCap(i, mnMaxFontSize);
         font.UseFormMax = true;
-        // 7.5
+        // A recapture scales the record back to the original form size.
         if (!firstCapture) RecaptureCtr(i, true);
-        // 7.6
+        // Let pending events run, so that the window stays responsive during a long capture.
         DoEvents();
     }
     bInResize = passRunning;
-    // 8. The developer's restrictions come back and are applied.
+    // The developer's restrictions come back and are applied.
     if (!savedRows.empty()) {
-        mnRestrictCount = static_cast<std::int16_t>(savedRows.size());
+        mnRestrictCount = static_cast<std::int32_t>(savedRows.size());
         mnRestrictions = std::move(savedRows);
         // Rows that events recorded during the capture went with the table they stood in.
         index_.ClearRows();
         for (std::size_t row = 0; row < mnRestrictions.size(); ++row)
-            index_.AddRow(mnRestrictions[row][0], static_cast<std::int32_t>(row) + 1);
+            index_.AddRow(mnRestrictions[row].Index, static_cast<std::int32_t>(row) + 1);
         Resize(moForm);
     }
-    // 9.
+    // The capture is done.
     Write(moForm, "MousePointer", 0.0);
     if (!passRunning && bResizeAgain) {
         bResizeAgain = false;
@@ -181,20 +192,22 @@ void CBelvo::SizeControlArrays(bool keepContents) {
         mtOrigCtr.clear();
         mtNewCtr.clear();
         mtCtrFont.clear();
+        mtPlacedLeft.clear();
     }
     moCtr.resize(size, nullptr);
     mtOrigCtr.resize(size);
     mtNewCtr.resize(size);
     mtCtrFont.resize(size);
+    mtPlacedLeft.resize(size);
     mbPlaced.resize(size, false);
 }
 
-void CBelvo::StoreOrigCtr(std::int16_t nIndex) {
+void CBelvo::StoreOrigCtr(std::int32_t nIndex) {
     mtOrigCtr[static_cast<std::size_t>(nIndex)] = mtCtr;
     index_.SetContainer(nIndex, mtCtr.ContainerIndex);
 }
 
-void CBelvo::IndexName(std::int16_t nIndex) {
+void CBelvo::IndexName(std::int32_t nIndex) {
     Object* control = moCtr[static_cast<std::size_t>(nIndex)];
     if (control == nullptr) return;
     std::optional<std::int16_t> index;
@@ -203,7 +216,7 @@ void CBelvo::IndexName(std::int16_t nIndex) {
 }
 
 void CBelvo::CaptureFormDims() {
-    static constexpr std::pair<const char*, std::int16_t tFormDims::*> kFields[] = {
+    static constexpr std::pair<const char*, std::int32_t tFormDims::*> kFields[] = {
         {"Width", &tFormDims::Width},
         {"Height", &tFormDims::Height},
         {"ScaleWidth", &tFormDims::ScaleWidth},
@@ -211,44 +224,44 @@ void CBelvo::CaptureFormDims() {
     };
     for (const auto& [property, field] : kFields)
         if (auto value = ReadNumber(moForm, property))
-            Assign(mtCurDims.*field, numbers::ToInteger(*value));
+            Assign(mtCurDims.*field, numbers::ToLong(*value));
 }
 
-void CBelvo::CaptureCtr(std::int16_t nIndex) {
+void CBelvo::CaptureCtr(std::int32_t nIndex) {
     Object* control = moCtr[static_cast<std::size_t>(nIndex)];
-    // 1. A container that cannot be read, or is not among the captured controls, leaves the
+    // A container that cannot be read, or is not among the captured controls, leaves the
     // control on the form; so does a lookup that matched the control itself (a control that
     // cannot tell its name matches any name, but it is no container of its own).
     mtCtr.ContainerIndex = -2;
     if (auto container = Read(control, "Container"))
         if (auto found = FindCtr(AsObject(container.value())); found && *found != nIndex)
             mtCtr.ContainerIndex = *found;
-    // 2.
+    // The container's inner size, as the control is measured in it.
     mtCtr.Container =
         mtCtr.ContainerIndex < 0 ? moForm : moCtr[static_cast<std::size_t>(mtCtr.ContainerIndex)];
     mtCtr.ContainerWidth = InnerWidth(mtCtr.Container);
     mtCtr.ContainerHeight = InnerHeight(mtCtr.Container);
     auto typeName = TypeNameOf(control);
     if (Is(control, "Line")) {
-        // 3. A line by its end points.
+        // A line by its end points.
         auto x1 = ReadNumber(control, "X1");
-        if (x1) Assign(mtCtr.Left, numbers::ToLong(*x1 < kHiddenBelow ? *x1 + kHiddenShift : *x1));
-        if (auto y1 = ReadNumber(control, "Y1")) Assign(mtCtr.Top, numbers::ToInteger(*y1));
+        if (x1)
+            Assign(mtCtr.Left, numbers::ToLong(IsHidden(nIndex, *x1) ? *x1 + kHiddenShift : *x1));
+        if (auto y1 = ReadNumber(control, "Y1")) Assign(mtCtr.Top, numbers::ToLong(*y1));
         if (auto x2 = ReadNumber(control, "X2"); x2 && x1)
-            Assign(mtCtr.Width, numbers::ToInteger(*x2 - *x1));
+            Assign(mtCtr.Width, numbers::ToLong(*x2 - *x1));
         if (auto y2 = ReadNumber(control, "Y2"))
-            Assign(mtCtr.Height, numbers::ToInteger(*y2 - mtCtr.Top));
+            Assign(mtCtr.Height, numbers::ToLong(*y2 - mtCtr.Top));
         mtCtr.IsContainer = false;
     } else {
-        // 4. A control hidden by moving it 75000 twips to the left keeps its real place.
+        // A control hidden by moving it 75000 twips to the left keeps its real place.
         if (auto left = ReadNumber(control, "Left"))
             Assign(mtCtr.Left,
-                   numbers::ToLong(*left < kHiddenBelow ? *left + kHiddenShift : *left));
-        if (auto top = ReadNumber(control, "Top")) Assign(mtCtr.Top, numbers::ToInteger(*top));
-        if (auto width = ReadNumber(control, "Width"))
-            Assign(mtCtr.Width, numbers::ToInteger(*width));
+                   numbers::ToLong(IsHidden(nIndex, *left) ? *left + kHiddenShift : *left));
+        if (auto top = ReadNumber(control, "Top")) Assign(mtCtr.Top, numbers::ToLong(*top));
+        if (auto width = ReadNumber(control, "Width")) Assign(mtCtr.Width, numbers::ToLong(*width));
         if (auto height = ReadNumber(control, "Height"))
-            Assign(mtCtr.Height, numbers::ToInteger(*height));
+            Assign(mtCtr.Height, numbers::ToLong(*height));
         if (typeName) {
             mtCtr.IsContainer = IsContainerType(*typeName);
             if (mtCtr.IsContainer) {
@@ -257,7 +270,7 @@ void CBelvo::CaptureCtr(std::int16_t nIndex) {
             }
         }
     }
-    // 5. The +1 keeps a control at the container's very edge from a zero ratio.
+    // The ratios to the container; the +1 keeps a control at its very edge from a zero ratio.
     Assign(mtCtr.LeftRatio,
            numbers::SingleQuotient(static_cast<double>(mtCtr.Left) + 1, mtCtr.ContainerWidth));
     Assign(mtCtr.TopRatio,
@@ -266,21 +279,21 @@ void CBelvo::CaptureCtr(std::int16_t nIndex) {
     Assign(mtCtr.HeightRatio, numbers::SingleQuotient(mtCtr.Height, mtCtr.ContainerHeight));
 }
 
-void CBelvo::RecaptureCtr(std::int16_t nIndex, bool bFont) {
+void CBelvo::RecaptureCtr(std::int32_t nIndex, bool bFont) {
     auto at = static_cast<std::size_t>(nIndex);
-    // 1. The factors back to the original size; a zero size leaves a factor at 0.
+    // The factors back to the original size; a zero size leaves a factor at 0.
     float fW = numbers::SingleQuotient(mtOrigDims.Width, mtCurDims.Width).value_or(0);
     float fH = numbers::SingleQuotient(mtOrigDims.Height, mtCurDims.Height).value_or(0);
-    // 2.
+    // Capture the control as it is now.
     CaptureCtr(nIndex);
     StoreOrigCtr(nIndex);
-    // 3. Left is a Long, scaled in double precision; the Integers in single precision.
+    // Scale back: Left in double precision, the others in single precision.
     tCtrDims& orig = mtOrigCtr[at];
     Assign(orig.Left, numbers::ToLong(static_cast<double>(orig.Left) * static_cast<double>(fW)));
-    Assign(orig.Top, numbers::ToInteger(static_cast<float>(orig.Top) * fH));
-    Assign(orig.Width, numbers::ToInteger(static_cast<float>(orig.Width) * fW));
-    Assign(orig.Height, numbers::ToInteger(static_cast<float>(orig.Height) * fH));
-    // 4. Fixed fonts (form-wide value 0) keep the size they have.
+    Assign(orig.Top, numbers::ToLong(static_cast<float>(orig.Top) * fH));
+    Assign(orig.Width, numbers::ToLong(static_cast<float>(orig.Width) * fW));
+    Assign(orig.Height, numbers::ToLong(static_cast<float>(orig.Height) * fH));
+    // Fixed fonts (form-wide value 0) keep the size they have.
     if (!bFont) return;
     tCtrFont& font = mtCtrFont[at];
     if (auto size = ReadNumber(moCtr[at], "FontSize")) {
@@ -297,39 +310,39 @@ void CBelvo::RecaptureCtr(std::int16_t nIndex, bool bFont) {
     Assign(font.FontToHeight, numbers::SingleQuotient(font.FontSize, orig.Height));
 }
 
-std::optional<std::int16_t> CBelvo::FindCtr(Object* oControl) {
-    // 1. Whatever the lookup cannot name is reported, and the caller acts on no control at all:
+std::optional<std::int32_t> CBelvo::FindCtr(Object* oControl) {
+    // Whatever the lookup cannot name is reported, and the caller acts on no control at all:
     // going on with control 0 would touch a control the developer never named.
     auto name = Read(oControl, "Name");
     if (!name) {
-        if (name.error() == HostError::ObjectNotSet) ReportMisuse(109, true);
-        if (name.error() == HostError::NoSuchProperty) ReportMisuse(107, true, "Resize");
+        if (name.error() == HostError::ObjectNotSet) ReportMisuse(Misuse::ObjectNotSet, true);
+        if (name.error() == HostError::NoSuchProperty) ReportMisuse(Misuse::NoName, true, "Resize");
         return std::nullopt;
     }
     auto text = AsText(name.value());
     if (!text) return std::nullopt;
-    // 2.
+    // The form itself.
     if (*text == msFormName) return -1;
-    // 3. The first control of the same name and the same Index; a control that cannot tell its
+    // The first control of the same name and the same Index; a control that cannot tell its
     // name or Index matches.
     std::optional<std::int16_t> index;
     if (auto number = ReadNumber(oControl, "Index")) index = numbers::ToInteger(*number);
-    auto found = index_.Find(*text, index, [this](std::int16_t i) -> std::optional<std::int16_t> {
+    auto found = index_.Find(*text, index, [this](std::int32_t i) -> std::optional<std::int16_t> {
         auto number = ReadNumber(moCtr[static_cast<std::size_t>(i)], "Index");
         return number ? numbers::ToInteger(*number) : std::nullopt;
     });
     if (found) return found;
-    // 4.
-    ReportMisuse(102, true, *text);
+    // No such control among those captured.
+    ReportMisuse(Misuse::UnknownControl, true, *text);
     return std::nullopt;
 }
 
 namespace {
 
-// A size read as an Integer; 0 when it cannot be read or does not fit.
-std::int16_t IntegerSize(Object* object, const char* property) {
+// A size read as a Long; 0 when it cannot be read or does not fit.
+std::int32_t LongSize(Object* object, const char* property) {
     auto value = ReadNumber(object, property);
-    return value ? numbers::ToInteger(*value).value_or(0) : 0;
+    return value ? numbers::ToLong(*value).value_or(0) : 0;
 }
 
 }  // namespace
@@ -341,61 +354,53 @@ bool CBelvo::OffersInnerArea(Object* oObject) const {
            (*typeName == msFormName || *typeName == "PictureBox" || *typeName == "MDIForm");
 }
 
-std::int16_t CBelvo::InnerWidth(Object* oObject) {
-    return IntegerSize(oObject, OffersInnerArea(oObject) ? "ScaleWidth" : "Width");
+std::int32_t CBelvo::InnerWidth(Object* oObject) {
+    return LongSize(oObject, OffersInnerArea(oObject) ? "ScaleWidth" : "Width");
 }
 
-std::int16_t CBelvo::InnerHeight(Object* oObject) {
-    return IntegerSize(oObject, OffersInnerArea(oObject) ? "ScaleHeight" : "Height");
+std::int32_t CBelvo::InnerHeight(Object* oObject) {
+    return LongSize(oObject, OffersInnerArea(oObject) ? "ScaleHeight" : "Height");
 }
 
-std::int16_t CBelvo::ParentWidth() {
-    return IntegerSize(moParent, Is(moParent, "MDIForm") ? "ScaleWidth" : "Width");
+std::int32_t CBelvo::ParentWidth() {
+    return LongSize(moParent, Is(moParent, "MDIForm") ? "ScaleWidth" : "Width");
 }
 
-std::int16_t CBelvo::ParentHeight() {
-    return IntegerSize(moParent, Is(moParent, "MDIForm") ? "ScaleHeight" : "Height");
+std::int32_t CBelvo::ParentHeight() {
+    return LongSize(moParent, Is(moParent, "MDIForm") ? "ScaleHeight" : "Height");
 }
 
 void CBelvo::Added(Object* oControl) {
-    // 1.
-    if (moForm == nullptr) {
-        ReportMisuse(106, false, "Added method");
-        return;
-    }
+    if (!Bound("Added method")) return;
     // The form (or its parent) among its own controls would be moved by every pass, and every
     // move would raise the next pass.
     if (oControl == moForm || oControl == moParent) return;
-    // 2. A form already holding the most controls an index can count takes no more.
-    auto last = numbers::ToInteger(static_cast<double>(mnLastCtr) + 1);
+    // A form already holding the most controls an index can count takes no more.
+    auto last = numbers::ToLong(static_cast<double>(mnLastCtr) + 1);
     if (!last) return;
     mnLastCtr = *last;
     SizeControlArrays(true);
-    // 3.
+    // Measure the form the control was added to, and capture the control at the original size.
     CaptureFormDims();
     auto at = static_cast<std::size_t>(mnLastCtr);
     moCtr[at] = oControl;
     IndexName(mnLastCtr);
-    // 4., 5.
+    // Its font follows the form-wide maximum, as every other control's.
     RecaptureCtr(mnLastCtr, true);
     mtCtrFont[at].MaxFontSize = FontCap(mnLastCtr, mnMaxFontSize);
     mtCtrFont[at].UseFormMax = true;
-    // 6.
+    // Place it.
     Resize(oControl);
 }
 
 void CBelvo::Moved(Object* oControl) {
-    // 1.
-    if (moForm == nullptr) {
-        ReportMisuse(106, false, "Moved method");
-        return;
-    }
-    // 2. The form itself has no record to store; its pass below lays everything out.
+    if (!Bound("Moved method")) return;
+    // The form itself has no record to store; its pass below lays everything out.
     auto found = FindCtr(oControl);
     if (!found) return;
     CaptureFormDims();
     if (*found >= 0) RecaptureCtr(*found);
-    // 3.
+    // Place it at its new layout.
     Resize(oControl);
 }
 

@@ -6,6 +6,7 @@
 
 #include "resizer/BelvoState.h"
 #include "resizer/ControlIndex.h"
+#include "resizer/modBVLimit.h"
 
 namespace belvo {
 
@@ -101,51 +102,61 @@ public:
 private:
     // Binding and capture.
     void CaptureFormDims();
-    void CaptureCtr(std::int16_t nIndex);
-    void RecaptureCtr(std::int16_t nIndex, bool bFont = false);
+    // Captures control i into the scratch record mtCtr, which is not cleared first: a field whose
+    // read fails (or an inner size, for a control that is no container) keeps the value of the
+    // control captured before it.
+    void CaptureCtr(std::int32_t nIndex);
+    void RecaptureCtr(std::int32_t nIndex, bool bFont = false);
     // The index of a control among those captured, -1 for the form itself; nothing when the
     // object is not one of them (the misuse is reported here).
-    std::optional<std::int16_t> FindCtr(Object* oControl);
+    std::optional<std::int32_t> FindCtr(Object* oControl);
     bool OffersInnerArea(Object* oObject) const;
-    std::int16_t InnerWidth(Object* oObject);
-    std::int16_t InnerHeight(Object* oObject);
-    std::int16_t ParentWidth();
-    std::int16_t ParentHeight();
+    std::int32_t InnerWidth(Object* oObject);
+    std::int32_t InnerHeight(Object* oObject);
+    std::int32_t ParentWidth();
+    std::int32_t ParentHeight();
     // Per-control arrays sized for controls 0 to mnLastCtr.
     void SizeControlArrays(bool keepContents);
     // Stores the scratch record as control i's original record.
-    void StoreOrigCtr(std::int16_t nIndex);
+    void StoreOrigCtr(std::int32_t nIndex);
     // Reads control i's Name and Index into the lookup index.
-    void IndexName(std::int16_t nIndex);
-    void ReportMisuse(std::int16_t nCode, bool withForm,
+    void IndexName(std::int32_t nIndex);
+    void ReportMisuse(modBVLimit::Misuse nCode, bool withForm,
                       const std::optional<std::string>& text = std::nullopt);
+    // Whether Form is set; when it is not, reports the misuse of `member` (as "RatioMove method").
+    bool Bound(const char* member);
 
     // Resize pass.
     void RunResize(std::optional<Object*> vntControl);
     void FullPass(int nAxes);
-    void ResizeCtr(std::int16_t nIndex, int nAxes);
-    bool PlaceIfRestricted(std::int16_t nIndex, int nAxes);
+    void ResizeCtr(std::int32_t nIndex, int nAxes);
+    // Places one control by its restriction, or in proportion when it has none.
+    void PlaceCtr(std::int32_t nIndex, int nAxes);
+    bool PlaceIfRestricted(std::int32_t nIndex, int nAxes);
     // The axes (1 width, 2 height) along which the form's inner size is below the original.
     int ShrunkAxes();
     void PlaceByRestriction(std::size_t nRow, int nAxes);
-    void PlaceProportional(std::int16_t nIndex, int nAxes);
-    void PlaceContainerFirst(std::int16_t nIndex, int nAxes);
-    void ApplyCtr(std::int16_t nIndex);
-    // The target Left (or X1) of control i, lowered by 75000 twips while the control is hidden.
-    double ShownOrHiddenLeft(std::int16_t nIndex, const char* leftProperty);
-    std::optional<std::int16_t> MinimumOf(float value, std::int16_t original) const;
-    void ApplyByProperty(std::int16_t nIndex);
-    void FixSpecialCtr(std::int16_t nIndex);
+    void PlaceProportional(std::int32_t nIndex, int nAxes);
+    void PlaceContainerFirst(std::int32_t nIndex, int nAxes);
+    void ApplyCtr(std::int32_t nIndex);
+    // Whether control i, now at `left` (its Left, a line's X1), is hidden.
+    bool IsHidden(std::int32_t nIndex, double left) const;
+    // The target Left (or X1) of control i, lowered by 75000 twips while the control is hidden,
+    // as the pass writes it; the present place is read from `leftProperty`.
+    tPlacedLeft LeftToPlace(std::int32_t nIndex, const char* leftProperty);
+    // Writes a Left (or X1) from LeftToPlace and remembers it once the host took it.
+    void WriteLeft(std::int32_t nIndex, const char* leftProperty);
+    std::optional<std::int32_t> MinimumOf(float value, std::int32_t original) const;
+    void ApplyByProperty(std::int32_t nIndex);
+    void FixSpecialCtr(std::int32_t nIndex);
     void DoEvents();
 
     // Restrictions.
-    void DecodeRestriction(std::int16_t nRestriction);
-    void CombineRestrictions(std::int16_t nOld, std::int16_t nNew, std::int16_t& nResult);
-    void RestrictNeighbour(std::int16_t nEnlarged, std::int16_t nOther);
+    void RestrictNeighbour(std::int32_t nEnlarged, std::int32_t nOther);
 
     // Fonts.
-    std::int16_t FontCap(std::int16_t nIndex, std::int16_t nValue) const;
-    std::int16_t NewFontSize(std::int16_t nIndex) const;
+    std::int16_t FontCap(std::int32_t nIndex, std::int16_t nValue) const;
+    std::int16_t NewFontSize(std::int32_t nIndex) const;
     void SetChkAutoFontSize(std::int16_t nValue);
     void AttachChkAutoFontSize();
     // The form's check box of that name, or nullptr when it has none (or the control of that
@@ -160,25 +171,8 @@ private:
     void AttachChkMemory();
     std::string Section() const { return "Belvo" + msFormName; }
 
-    // Containers are followed inward (ResizeCtr) and outward (PlaceContainerFirst) by recursion.
-    // Records captured at different times (a control moved into another container and told with
-    // Moved) can say that two containers lie in each other; no chain without such a loop is
-    // longer than twice the number of controls, so a deeper one is cut off there.
-    class NestingGuard {
-    public:
-        explicit NestingGuard(CBelvo& owner) : owner_(owner) { ++owner_.nesting_; }
-        ~NestingGuard() { --owner_.nesting_; }
-        NestingGuard(const NestingGuard&) = delete;
-        NestingGuard& operator=(const NestingGuard&) = delete;
-        bool TooDeep() const { return owner_.nesting_ > 2 * owner_.moCtr.size() + 2; }
-
-    private:
-        CBelvo& owner_;
-    };
-
     Host& host_;
     ControlIndex index_;
-    std::size_t nesting_ = 0;
 };
 
 }  // namespace belvo

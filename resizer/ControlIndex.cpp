@@ -4,13 +4,21 @@
 
 namespace belvo {
 
+namespace {
+
+std::size_t Slot(std::int32_t containerIndex) {
+    return static_cast<std::size_t>(std::max<int>(containerIndex, -1) + 1);
+}
+
+}  // namespace
+
 void ControlIndex::ClearNames() {
     names_.clear();
     byName_.clear();
     nameless_.clear();
 }
 
-void ControlIndex::AddName(std::int16_t i, const std::optional<std::string>& name,
+void ControlIndex::AddName(std::int32_t i, const std::optional<std::string>& name,
                            std::optional<std::int16_t> index) {
     auto at = static_cast<std::size_t>(i);
     if (names_.size() <= at) names_.resize(at + 1);
@@ -28,7 +36,7 @@ void ControlIndex::AddName(std::int16_t i, const std::optional<std::string>& nam
     }
 }
 
-const std::optional<std::string>& ControlIndex::NameOf(std::int16_t i) const {
+const std::optional<std::string>& ControlIndex::NameOf(std::int32_t i) const {
     static const std::optional<std::string> kNone;
     auto at = static_cast<std::size_t>(i);
     return at < names_.size() ? names_[at] : kNone;
@@ -40,7 +48,7 @@ void ControlIndex::ClearChildren() {
     hasContainer_.clear();
 }
 
-void ControlIndex::SetContainer(std::int16_t i, std::int16_t containerIndex) {
+void ControlIndex::SetContainer(std::int32_t i, std::int32_t containerIndex) {
     auto at = static_cast<std::size_t>(i);
     if (containerOf_.size() <= at) {
         containerOf_.resize(at + 1, 0);
@@ -48,10 +56,10 @@ void ControlIndex::SetContainer(std::int16_t i, std::int16_t containerIndex) {
     }
     if (hasContainer_[at]) {
         if (containerOf_[at] == containerIndex) return;
-        auto& before = children_[static_cast<std::size_t>(containerOf_[at] + 2)];
+        auto& before = children_[Slot(containerOf_[at])];
         before.erase(std::lower_bound(before.begin(), before.end(), i));
     }
-    auto slot = static_cast<std::size_t>(containerIndex + 2);
+    auto slot = Slot(containerIndex);
     if (children_.size() <= slot) children_.resize(slot + 1);
     auto& list = children_[slot];
     // Captures come in rising order, so this is nearly always an append.
@@ -60,20 +68,20 @@ void ControlIndex::SetContainer(std::int16_t i, std::int16_t containerIndex) {
     hasContainer_[at] = true;
 }
 
-const std::vector<std::int16_t>& ControlIndex::ChildrenOf(std::int16_t containerIndex) const {
-    static const std::vector<std::int16_t> kNone;
-    auto slot = static_cast<std::size_t>(containerIndex + 2);
-    return containerIndex >= -2 && slot < children_.size() ? children_[slot] : kNone;
+const std::vector<std::int32_t>& ControlIndex::ChildrenOf(std::int32_t containerIndex) const {
+    static const std::vector<std::int32_t> kNone;
+    auto slot = Slot(containerIndex);
+    return slot < children_.size() ? children_[slot] : kNone;
 }
 
-void ControlIndex::AddRow(std::int16_t i, std::int32_t row) {
+void ControlIndex::AddRow(std::int32_t i, std::int32_t row) {
     if (i < 0) return;
     auto at = static_cast<std::size_t>(i);
     if (rowOf_.size() <= at) rowOf_.resize(at + 1, 0);
     if (rowOf_[at] == 0) rowOf_[at] = row;
 }
 
-std::int32_t ControlIndex::RowOf(std::int16_t i) const {
+std::int32_t ControlIndex::RowOf(std::int32_t i) const {
     auto at = static_cast<std::size_t>(i);
     return i >= 0 && at < rowOf_.size() ? rowOf_[at] : 0;
 }

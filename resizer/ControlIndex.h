@@ -19,49 +19,51 @@ public:
     // without an Index (outside a control array) any Index.
     void ClearNames();
     // Records control `i` (controls are recorded in rising order of i).
-    void AddName(std::int16_t i, const std::optional<std::string>& name,
+    void AddName(std::int32_t i, const std::optional<std::string>& name,
                  std::optional<std::int16_t> index);
-    const std::optional<std::string>& NameOf(std::int16_t i) const;
+    const std::optional<std::string>& NameOf(std::int32_t i) const;
     // The first control named `name` whose Index equals `index` (any Index when `index` is
     // nothing), or nothing. `indexOf` gives the present Index of a control whose Name could not
     // be read.
     template <class IndexOf>
-    std::optional<std::int16_t> Find(const std::string& name, std::optional<std::int16_t> index,
+    std::optional<std::int32_t> Find(const std::string& name, std::optional<std::int16_t> index,
                                      IndexOf indexOf) const;
 
-    // --- Children: the controls whose recorded container index is c, in rising order.
+    // --- Children: the controls whose recorded container index is c, in rising order. The form's
+    // (-1, or any index below it) include the controls whose container could not be found (-2):
+    // they lie on the form.
     void ClearChildren();
-    void SetContainer(std::int16_t i, std::int16_t containerIndex);
-    const std::vector<std::int16_t>& ChildrenOf(std::int16_t containerIndex) const;
+    void SetContainer(std::int32_t i, std::int32_t containerIndex);
+    const std::vector<std::int32_t>& ChildrenOf(std::int32_t containerIndex) const;
 
     // --- Restriction rows: the first row (1-based) that holds control i, or 0.
     void ClearRows() { rowOf_.clear(); }
-    void AddRow(std::int16_t i, std::int32_t row);
-    std::int32_t RowOf(std::int16_t i) const;
+    void AddRow(std::int32_t i, std::int32_t row);
+    std::int32_t RowOf(std::int32_t i) const;
 
 private:
     struct Named {
-        std::optional<std::int16_t> first;  // the first control of the name
-        std::optional<std::int16_t> firstWithoutIndex;
-        std::unordered_map<std::int16_t, std::int16_t> firstByIndex;
+        std::optional<std::int32_t> first;  // the first control of the name
+        std::optional<std::int32_t> firstWithoutIndex;
+        std::unordered_map<std::int16_t, std::int32_t> firstByIndex;  // by control-array Index
     };
 
     std::vector<std::optional<std::string>> names_;
     std::unordered_map<std::string, Named> byName_;
-    std::vector<std::int16_t> nameless_;
-    // Children lists by container index + 2 (-2 is a container that could not be read).
-    std::vector<std::vector<std::int16_t>> children_;
-    std::vector<std::int16_t> containerOf_;
+    std::vector<std::int32_t> nameless_;
+    // Children lists by container index + 1, the form's first.
+    std::vector<std::vector<std::int32_t>> children_;
+    std::vector<std::int32_t> containerOf_;
     std::vector<bool> hasContainer_;
     std::vector<std::int32_t> rowOf_;
 };
 
 template <class IndexOf>
-std::optional<std::int16_t> ControlIndex::Find(const std::string& name,
+std::optional<std::int32_t> ControlIndex::Find(const std::string& name,
                                                std::optional<std::int16_t> index,
                                                IndexOf indexOf) const {
-    std::optional<std::int16_t> best;
-    auto consider = [&best](std::optional<std::int16_t> i) {
+    std::optional<std::int32_t> best;
+    auto consider = [&best](std::optional<std::int32_t> i) {
         if (i && (!best || *i < *best)) best = i;
     };
     if (auto found = byName_.find(name); found != byName_.end()) {
@@ -74,7 +76,7 @@ std::optional<std::int16_t> ControlIndex::Find(const std::string& name,
                 consider(member->second);
         }
     }
-    for (std::int16_t i : nameless_) {
+    for (std::int32_t i : nameless_) {
         if (best && i > *best) break;
         std::optional<std::int16_t> theirs = indexOf(i);
         if (!index || !theirs || *theirs == *index) {

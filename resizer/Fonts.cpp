@@ -12,60 +12,52 @@ namespace belvo {
 
 using namespace hostaccess;
 
-std::int16_t CBelvo::FontCap(std::int16_t nIndex, std::int16_t nValue) const {
+std::int16_t CBelvo::FontCap(std::int32_t nIndex, std::int16_t nValue) const {
     return nValue == 0 ? mtCtrFont[static_cast<std::size_t>(nIndex)].FontSize : nValue;
 }
 
-std::int16_t CBelvo::NewFontSize(std::int16_t nIndex) const {
+std::int16_t CBelvo::NewFontSize(std::int32_t nIndex) const {
     const auto at = static_cast<std::size_t>(nIndex);
     const tCtrFont& font = mtCtrFont[at];
     const tCtrDims& target = mtNewCtr[at];
-    // 1.-3. The font follows whichever of width and height grew less (or shrank more).
+    // The font follows whichever of width and height grew less (or shrank more).
     std::int16_t w = 0;
     std::int16_t h = 0;
     numbers::Assign(w, numbers::ToInteger(font.FontToWidth * static_cast<float>(target.Width)));
     numbers::Assign(h, numbers::ToInteger(font.FontToHeight * static_cast<float>(target.Height)));
     std::int16_t size = std::min(w, h);
-    // 4.
+    // A cap (anything but 1) bounds it.
     if (font.MaxFontSize != 1 && size > font.MaxFontSize) size = font.MaxFontSize;
     return size;
 }
 
 std::int16_t CBelvo::MaxFontSize(Object* ctrControl) {
-    // 1.
-    if (moForm == nullptr) {
-        ReportMisuse(106, false, "MaxFontSize property");
-        return 0;
-    }
-    // 2.
+    if (!Bound("MaxFontSize property")) return 0;
+    // Which control; the form itself gives the form-wide value.
     auto found = FindCtr(ctrControl);
     if (!found) return 0;
     return *found == -1 ? mnMaxFontSize : mtCtrFont[static_cast<std::size_t>(*found)].MaxFontSize;
 }
 
 void CBelvo::MaxFontSize(Object* ctrControl, std::int16_t value) {
-    // 1.
-    if (moForm == nullptr) {
-        ReportMisuse(106, false, "MaxFontSize property");
-        return;
-    }
-    // 2.
+    if (!Bound("MaxFontSize property")) return;
+    // Which control; the form itself sets the form-wide value.
     auto found = FindCtr(ctrControl);
     if (!found) return;
     auto capAndApply = [this, value](std::size_t at) {
-        auto i = static_cast<std::int16_t>(at);
+        auto i = static_cast<std::int32_t>(at);
         mtCtrFont[at].MaxFontSize = FontCap(i, value);
         Write(moCtr[at], "FontSize", static_cast<double>(NewFontSize(i)));
     };
     if (*found == -1) {
-        // 3. Controls with a cap of their own keep it.
+        // Controls with a cap of their own keep it.
         for (std::size_t at = 0; at < mtCtrFont.size(); ++at)
             if (mtCtrFont[at].UseFormMax) capAndApply(at);
         mnMaxFontSize = value;
         if (mchkAutoFontSize != nullptr) SetChkAutoFontSize(value);
         return;
     }
-    // 4.
+    // One control's own cap: it no longer follows the form-wide value.
     const auto at = static_cast<std::size_t>(*found);
     capAndApply(at);
     mtCtrFont[at].UseFormMax = false;

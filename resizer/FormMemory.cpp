@@ -28,11 +28,11 @@ std::string DecimalText(double value) {
 CBelvo::~CBelvo() {
     // Termination never throws: a store that cannot be written leaves the earlier entries.
     try {
-        // 1.
+        // The memory check box, if any, has the last word on the memory value.
         if (mchkRemember != nullptr)
             if (auto value = ReadNumber(mchkRemember, "Value"))
                 Assign(mnRemember, numbers::ToInteger(*value));
-        // 2. Without a bound form there is no placement: only a memory switched off or grayed
+        // Without a bound form there is no placement: only a memory switched off or grayed
         // is worth writing.
         Desktop& desktop = host_.GetDesktop();
         if (mnRemember == 1) {
@@ -43,58 +43,59 @@ CBelvo::~CBelvo() {
         }
     } catch (...) {
     }
-    // 3. The references go with the instance; it owns none of them.
+    // The references go with the instance; it owns none of them.
 }
 
 void CBelvo::LoadSettings() {
-    // 1.
+    // The form's section of the running program's store.
     Desktop& desktop = host_.GetDesktop();
     const std::string app = desktop.AppTitle();
     const std::string section = Section();
     mbSettingsFound = true;
-    // 2. A form opens where it is now, at its original size, unless entries say otherwise.
-    std::int16_t presentLeft = 0;
-    std::int16_t presentTop = 0;
-    if (auto left = ReadNumber(moForm, "Left")) Assign(presentLeft, numbers::ToInteger(*left));
-    if (auto top = ReadNumber(moForm, "Top")) Assign(presentTop, numbers::ToInteger(*top));
-    const std::int16_t left = StoredInteger(desktop, app, section, "Left", presentLeft);
-    const std::int16_t top = StoredInteger(desktop, app, section, "Top", presentTop);
-    std::int16_t width = StoredInteger(desktop, app, section, "Width", mtOrigDims.Width);
-    std::int16_t height = StoredInteger(desktop, app, section, "Height", mtOrigDims.Height);
+    // A form opens where it is now, at its original size, unless entries say otherwise.
+    std::int32_t presentLeft = 0;
+    std::int32_t presentTop = 0;
+    if (auto left = ReadNumber(moForm, "Left")) Assign(presentLeft, numbers::ToLong(*left));
+    if (auto top = ReadNumber(moForm, "Top")) Assign(presentTop, numbers::ToLong(*top));
+    const std::int32_t left = StoredNumber(desktop, app, section, "Left", presentLeft);
+    const std::int32_t top = StoredNumber(desktop, app, section, "Top", presentTop);
+    std::int32_t width = StoredNumber(desktop, app, section, "Width", mtOrigDims.Width);
+    std::int32_t height = StoredNumber(desktop, app, section, "Height", mtOrigDims.Height);
     // A stored size of nothing or less would lose the window: the original size stands instead.
     if (width <= 0) width = mtOrigDims.Width;
     if (height <= 0) height = mtOrigDims.Height;
-    // 3. A grayed memory (2) comes back switched on.
-    RememberForm(StoredInteger(desktop, app, section, "Remember", mnRemember) != 0);
-    // 4. The font entry is always written with the placement: without it there is none.
-    const std::int16_t maxFont = StoredInteger(desktop, app, section, "MaxFontSize", -1);
+    // A grayed memory (2) comes back switched on.
+    RememberForm(StoredNumber(desktop, app, section, "Remember", mnRemember) != 0);
+    // The font entry is always written with the placement: without it there is none.
+    const std::int16_t maxFont =
+        StoredNumber(desktop, app, section, "MaxFontSize", std::int16_t{-1});
     if (maxFont == -1) {
         mbSettingsFound = false;
     } else {
         mnMaxFontSize = maxFont;
         for (std::size_t at = 0; at < mtCtrFont.size(); ++at) {
-            mtCtrFont[at].MaxFontSize = FontCap(static_cast<std::int16_t>(at), maxFont);
+            mtCtrFont[at].MaxFontSize = FontCap(static_cast<std::int32_t>(at), maxFont);
             mtCtrFont[at].UseFormMax = true;
         }
         if (mchkAutoFontSize != nullptr) SetChkAutoFontSize(maxFont);
     }
-    // 5.
+    // Move the form there in one step, entries or not.
     Invoke(moForm, "Move",
            {static_cast<double>(left), static_cast<double>(top), static_cast<double>(width),
             static_cast<double>(height)});
 }
 
 void CBelvo::SaveSettings() {
-    // 1.
+    // The form's section of the running program's store.
     Desktop& desktop = host_.GetDesktop();
     const std::string app = desktop.AppTitle();
     const std::string section = Section();
-    // 2. A minimized or maximized form leaves the placement of its last normal window.
+    // A minimized or maximized form leaves the placement of its last normal window.
     if (ReadNumber(moForm, "WindowState") == 0)
         for (const char* key : {"Left", "Top", "Width", "Height"})
             if (auto value = ReadNumber(moForm, key))
                 desktop.SaveSetting(app, section, key, DecimalText(*value));
-    // 3.
+    // The switches are always written.
     desktop.SaveSetting(app, section, "Remember", std::to_string(mnRemember));
     desktop.SaveSetting(app, section, "MaxFontSize", std::to_string(mnMaxFontSize));
 }
@@ -129,28 +130,24 @@ void CBelvo::AttachChkMemory() {
 
 void CBelvo::RatioMove(float RLeft, std::optional<double> RTop, std::optional<double> RWidth,
                        std::optional<double> RHeight, std::optional<bool> Always) {
-    // 1.
-    if (moForm == nullptr) {
-        ReportMisuse(106, false, "RatioMove method");
-        return;
-    }
-    // 2., 3. A minimized or maximized form, or a stored placement, stands.
+    if (!Bound("RatioMove method")) return;
+    // A minimized or maximized form, or a stored placement, stands.
     if (auto state = ReadNumber(moForm, "WindowState"); state && *state > 0) return;
     if (mbSettingsFound && Always != true) return;
-    // 4.
-    const std::int16_t pw = ParentWidth();
-    const std::int16_t ph = ParentHeight();
-    // 5.
-    auto size = [](std::optional<double> ratio, std::int16_t parent, std::int16_t latest,
-                   std::int16_t original) -> std::int16_t {
+    // The room the form is placed in: the screen, or an MDI child's parent's inner area.
+    const std::int32_t pw = ParentWidth();
+    const std::int32_t ph = ParentHeight();
+    // The size: left out the size at the latest pass, 0 the original size, else a fraction.
+    auto size = [](std::optional<double> ratio, std::int32_t parent, std::int32_t latest,
+                   std::int32_t original) -> std::int32_t {
         if (!ratio) return latest;
         if (*ratio == 0) return original;
-        return numbers::Floored<std::int16_t>(static_cast<double>(parent) * *ratio).value_or(0);
+        return numbers::Floored<std::int32_t>(static_cast<double>(parent) * *ratio).value_or(0);
     };
-    const std::int16_t width = size(RWidth, pw, mtPrevDims.Width, mtOrigDims.Width);
-    const std::int16_t height = size(RHeight, ph, mtPrevDims.Height, mtOrigDims.Height);
-    // 6., 7. Centred drops the remainder of the halving; any other value above 1 is the edge 0.
-    auto edge = [](double ratio, double fraction, std::int16_t parent, std::int16_t extent) {
+    const std::int32_t width = size(RWidth, pw, mtPrevDims.Width, mtOrigDims.Width);
+    const std::int32_t height = size(RHeight, ph, mtPrevDims.Height, mtOrigDims.Height);
+    // The edges: centred drops the halving's remainder; any other value above 1 is the edge 0.
+    auto edge = [](double ratio, double fraction, std::int32_t parent, std::int32_t extent) {
         if (ratio < 1) return std::floor(fraction);
         if (ratio == 1) return std::trunc((static_cast<double>(parent) - extent) / 2);
         if (ratio == 2) return static_cast<double>(parent) - extent;
@@ -168,7 +165,7 @@ void CBelvo::RatioMove(float RLeft, std::optional<double> RTop, std::optional<do
         top = ReadNumber(moForm, "Top").value_or(0);
     else
         top = edge(*RTop, *RTop * ph, ph, height);
-    // 8.
+    // Move the form in one step.
     Invoke(moForm, "Move", {left, top, static_cast<double>(width), static_cast<double>(height)});
 }
 

@@ -3,11 +3,12 @@
 
 #include <cmath>
 #include <string_view>
-#include <type_traits>
 
 #include "resizer/CBelvo.h"
 #include "resizer/HostAccess.h"
 #include "resizer/Numbers.h"
+#include "resizer/Placement.h"
+#include "resizer/RestrictionWord.h"
 
 namespace belvo {
 
@@ -23,18 +24,30 @@ constexpr int kWidthAxis = 1;
 constexpr int kHeightAxis = 2;
 constexpr int kBothAxes = 3;
 
-// floor(ratio x size - 1): the product and the difference are each rounded to a Single, as the
-// host language computes them.
-double ProportionalEdge(float ratio, std::int16_t size) {
-    float product = ratio * static_cast<float>(size);
-    float lessOne = product - 1.0F;
-    return std::floor(static_cast<double>(lessOne));
+// Where one axis of a control lives in its record: Left, Width and their ratios, or Top, Height
+// and theirs.
+struct AxisFields {
+    int axis;
+    std::int32_t tCtrDims::*edge;
+    std::int32_t tCtrDims::*size;
+    float tCtrDims::*edgeRatio;
+    float tCtrDims::*sizeRatio;
+};
+
+constexpr AxisFields kAcross{kWidthAxis, &tCtrDims::Left, &tCtrDims::Width, &tCtrDims::LeftRatio,
+                             &tCtrDims::WidthRatio};
+constexpr AxisFields kDown{kHeightAxis, &tCtrDims::Top, &tCtrDims::Height, &tCtrDims::TopRatio,
+                           &tCtrDims::HeightRatio};
+
+placement::AxisCapture CaptureOf(const tCtrDims& control, const AxisFields& axis) {
+    return {control.*axis.edge, control.*axis.size, control.*axis.edgeRatio,
+            control.*axis.sizeRatio};
 }
 
-// floor(ratio x size), the product rounded to a Single.
-double ProportionalSize(float ratio, std::int16_t size) {
-    float product = ratio * static_cast<float>(size);
-    return std::floor(static_cast<double>(product));
+// A placed axis into a target; a value that does not fit a Long is not stored.
+void Store(const placement::AxisPlace& place, tCtrDims& target, const AxisFields& axis) {
+    Assign(target.*axis.edge, numbers::ToLong(place.edge));
+    Assign(target.*axis.size, numbers::ToLong(place.size));
 }
 
 // What a pass does again to a control of a type that lays itself out in its own way.
@@ -63,36 +76,36 @@ void CBelvo::Resize(Object* vntControl) { RunResize(vntControl); }
 
 void CBelvo::RunResize(std::optional<Object*> vntControl) {
     for (;;) {
-        // 1.
-        if (moParent == nullptr && moForm == nullptr) {
-            ReportMisuse(106, false, "Resize method");
-            return;
-        }
-        // 2. A hidden form (still in its Form_Load) or a minimized one is laid out when it shows.
+        // Used before Form: a misuse, unless the MDI parent is already given and Form is yet to
+        // come.
+        if (moParent == nullptr && !Bound("Resize method")) return;
+        // A hidden form (still in its Form_Load) or a minimized one is laid out when it shows.
         if (moForm == nullptr || ReadBool(moForm, "Visible") != true ||
             ReadNumber(moForm, "WindowState") == 1)
             return;
-        // 3. A pass is running further up the call chain: it runs once more when it ends.
+        // A pass is running further up the call chain: it runs once more when it ends.
         if (bInResize) {
             bResizeAgain = true;
             return;
         }
-        // 4.
+        // Show the hourglass for the length of the pass.
         Write(moForm, "MousePointer", static_cast<double>(kHourglass));
         bInResize = true;
-        // 5.
+        // No control is placed yet in this pass.
         mbPlaced.assign(moCtr.size(), false);
-        // 6. Setting the size raises the form's Resize at once; that call finds bInResize set.
+        // Keep the form at its minimum; the host raises Resize at once, which finds bInResize set.
         if (auto width = ReadNumber(moForm, "Width"); width && *width < mnMinWidth)
             Write(moForm, "Width", static_cast<double>(mnMinWidth));
         if (auto height = ReadNumber(moForm, "Height"); height && *height < mnMinHeight)
             Write(moForm, "Height", static_cast<double>(mnMinHeight));
-        // 7.
+        // Measure the form.
         CaptureFormDims();
-        // 8. The scope: the axes that changed, the whole form, or one control.
+        // The scope: the axes that changed, the whole form, or one control.
         if (!vntControl) {
-            int nAxes = (mtCurDims.Width != mtPrevDims.Width ? kWidthAxis : 0) +
-                        (mtCurDims.Height != mtPrevDims.Height ? kHeightAxis : 0);
+            int nAxes = mbRecomputeBoth
+                            ? kBothAxes
+                            : (mtCurDims.Width != mtPrevDims.Width ? kWidthAxis : 0) +
+                                  (mtCurDims.Height != mtPrevDims.Height ? kHeightAxis : 0);
             if (nAxes != 0) FullPass(nAxes);
         } else if (auto found = FindCtr(*vntControl)) {
             if (*found == -1)
@@ -100,10 +113,10 @@ void CBelvo::RunResize(std::optional<Object*> vntControl) {
             else
                 ResizeCtr(*found, kBothAxes);
         }
-        // 10.
+        // The pass is done.
         Write(moForm, "MousePointer", 0.0);
         bInResize = false;
-        // 11. However many calls came in meanwhile, exactly one more pass without an argument.
+        // However many calls came in meanwhile, exactly one more pass without an argument.
         // A loop rather than a call, so that a long border drag never deepens the stack.
         if (!bResizeAgain) return;
         bResizeAgain = false;
@@ -112,67 +125,94 @@ void CBelvo::RunResize(std::optional<Object*> vntControl) {
 }
 
 void CBelvo::FullPass(int nAxes) {
-    // 9.1
+    // Remember the size this pass lays out for.
     mtPrevDims = mtCurDims;
-    // 9.2 The host does not redraw each move of a hidden control; controls inside containers
+    if (nAxes == kBothAxes) mbRecomputeBoth = false;
+    // Hide every control on the form so the pass paints once; controls inside containers
     // are hidden with their container.
-    const std::vector<std::int16_t> onForm = index_.ChildrenOf(-1);
+    const std::vector<std::int32_t> onForm = index_.ChildrenOf(-1);
     std::vector<std::optional<bool>> wasVisible(onForm.size());
     for (std::size_t k = 0; k < onForm.size(); ++k) {
         Object* control = moCtr[static_cast<std::size_t>(onForm[k])];
         wasVisible[k] = ReadBool(control, "Visible");
         if (wasVisible[k]) Write(control, "Visible", false);
     }
-    // 9.3, 9.4 Containers first, so that every control is measured in its container's new size.
+    // Containers first, so that every control is measured in its container's new size.
     for (bool containers : {true, false}) {
         for (std::size_t at = 0; at < mtOrigCtr.size(); ++at) {
-            auto i = static_cast<std::int16_t>(at);
-            if (mtOrigCtr[at].IsContainer == containers && PlaceIfRestricted(i, nAxes))
-                PlaceProportional(i, nAxes);
+            auto i = static_cast<std::int32_t>(at);
+            if (mtOrigCtr[at].IsContainer == containers) PlaceCtr(i, nAxes);
             DoEvents();
         }
     }
-    // 9.5
+    // Show the controls again, then fix up the types that lay themselves out in their own way.
     for (std::size_t k = 0; k < onForm.size(); ++k)
         if (wasVisible[k] && static_cast<std::size_t>(onForm[k]) < moCtr.size())
             Write(moCtr[static_cast<std::size_t>(onForm[k])], "Visible", *wasVisible[k]);
-    for (std::size_t at = 0; at < moCtr.size(); ++at) FixSpecialCtr(static_cast<std::int16_t>(at));
+    for (std::size_t at = 0; at < moCtr.size(); ++at) FixSpecialCtr(static_cast<std::int32_t>(at));
 }
 
-void CBelvo::ResizeCtr(std::int16_t nIndex, int nAxes) {
-    NestingGuard nesting(*this);
-    if (nesting.TooDeep()) return;
-    if (nIndex >= 0) {
-        if (static_cast<std::size_t>(nIndex) >= moCtr.size()) return;
-        if (PlaceIfRestricted(nIndex, nAxes)) PlaceProportional(nIndex, nAxes);
-        if (!mtOrigCtr[static_cast<std::size_t>(nIndex)].IsContainer) {
-            FixSpecialCtr(nIndex);
-            return;
+void CBelvo::PlaceCtr(std::int32_t nIndex, int nAxes) {
+    if (PlaceIfRestricted(nIndex, nAxes)) PlaceProportional(nIndex, nAxes);
+}
+
+// A container, then everything inside it, depth first; each container is fixed up once its
+// contents are placed. The nesting is walked with a stack of its own rather than by recursion,
+// so that containers nested thousands deep need no deeper call stack than a flat form.
+void CBelvo::ResizeCtr(std::int32_t nIndex, int nAxes) {
+    struct Level {
+        std::int32_t container;
+        std::vector<std::int32_t> children;  // a copy: DoEvents may capture the form again
+        std::size_t next = 0;
+    };
+    std::vector<Level> levels;
+    // Places one control; a container opens a level for its contents.
+    auto enter = [&](std::int32_t i) {
+        if (i >= 0) {
+            if (static_cast<std::size_t>(i) >= moCtr.size()) return false;
+            PlaceCtr(i, nAxes);
+            if (!mtOrigCtr[static_cast<std::size_t>(i)].IsContainer) {
+                FixSpecialCtr(i);
+                return false;
+            }
         }
+        levels.push_back({i, index_.ChildrenOf(i)});
+        return true;
+    };
+    enter(nIndex);
+    while (!levels.empty()) {
+        Level& level = levels.back();
+        if (level.next < level.children.size()) {
+            const std::int32_t child = level.children[level.next++];
+            // Records captured at different times (a control moved into another container and
+            // told with Moved) can say that two containers lie in each other; no nesting without
+            // such a loop is deeper than the number of controls.
+            const bool opened = levels.size() <= moCtr.size() && enter(child);
+            if (!opened) DoEvents();
+            continue;
+        }
+        const std::int32_t done = level.container;
+        levels.pop_back();
+        if (done >= 0 && static_cast<std::size_t>(done) < moCtr.size()) FixSpecialCtr(done);
+        // The container's own turn among its siblings ends with its contents.
+        if (!levels.empty()) DoEvents();
     }
-    // A copy: a handler run by DoEvents may capture the form again.
-    const std::vector<std::int16_t> children = index_.ChildrenOf(nIndex);
-    for (std::int16_t j : children) {
-        ResizeCtr(j, nAxes);
-        DoEvents();
-    }
-    if (nIndex >= 0) FixSpecialCtr(nIndex);
 }
 
-bool CBelvo::PlaceIfRestricted(std::int16_t nIndex, int nAxes) {
-    // 1.
+bool CBelvo::PlaceIfRestricted(std::int32_t nIndex, int nAxes) {
+    // A control without a row is placed in proportion by the caller.
     std::int32_t row = mnRestrictCount > 0 ? index_.RowOf(nIndex) : 0;
     if (row == 0 || row > mnRestrictCount) return true;
-    // 2.
+    // Place it by its row's restriction.
     PlaceByRestriction(static_cast<std::size_t>(row), nAxes);
-    // 3. While the form is smaller than it was made, fixed sizes and distances shrink with it.
+    // While the form is smaller than it was made, fixed sizes and distances shrink with it.
     if (mbShrinkFixed)
         if (int nShrink = ShrunkAxes(); nShrink > 0) PlaceProportional(nIndex, nShrink);
     return false;
 }
 
 int CBelvo::ShrunkAxes() {
-    auto below = [this](const char* property, std::int16_t original) {
+    auto below = [this](const char* property, std::int32_t original) {
         auto now = ReadNumber(moForm, property);
         return now && *now < original;
     };
@@ -181,137 +221,137 @@ int CBelvo::ShrunkAxes() {
 }
 
 void CBelvo::PlaceByRestriction(std::size_t nRow, int nAxes) {
-    const std::int16_t i = mnRestrictions[nRow - 1][0];
+    const std::int32_t i = mnRestrictions[nRow - 1].Index;
     const auto at = static_cast<std::size_t>(i);
-    // 1.
+    // Outer containers first, so that the container is measured at its new size.
     PlaceContainerFirst(i, nAxes);
     const tCtrDims orig = mtOrigCtr[at];
-    // 2., 3. The container's inner size now and as recorded at the original form size.
-    const std::int16_t w = InnerWidth(orig.Container);
-    const std::int16_t h = InnerHeight(orig.Container);
-    std::int16_t w0 = mtOrigDims.ScaleWidth;
-    std::int16_t h0 = mtOrigDims.ScaleHeight;
+    // The container's inner size now and as recorded at the original form size.
+    const std::int32_t w = InnerWidth(orig.Container);
+    const std::int32_t h = InnerHeight(orig.Container);
+    std::int32_t w0 = mtOrigDims.ScaleWidth;
+    std::int32_t h0 = mtOrigDims.ScaleHeight;
     if (orig.ContainerIndex >= 0) {
         const tCtrDims& outer = mtOrigCtr[static_cast<std::size_t>(orig.ContainerIndex)];
         w0 = outer.InnerWidth;
         h0 = outer.InnerHeight;
     }
-    // 4.
-    DecodeRestriction(mnRestrictions[nRow - 1][1]);
-    // 5., 6. One axis at a time: start from the original place, then apply the fixed edges.
-    auto place = [](double edge, double size, double d, double pEdge, double pSize, bool fixNear,
-                    bool fixFar, bool fixSize) -> std::pair<double, double> {
-        const double reach = pEdge + pSize - edge;  // size up to the proportional far edge
-        if (fixNear && fixFar) return {edge, size + d};
-        if (fixSize) return {fixNear ? edge : fixFar ? edge + d : pEdge, size};
-        if (fixNear) return {edge, reach};
-        if (fixFar) return {edge + d + size - reach, reach};
-        return {pEdge, pSize};
-    };
+    const tRestrictionFlags flags = DecodeRestriction(mnRestrictions[nRow - 1].Word);
+    // Each axis this pass recomputes starts from the original place, then keeps what the
+    // restriction fixes; a result that does not fit is not stored.
     tCtrDims& target = mtNewCtr[at];
-    // Each axis starts from the original place; a result that does not fit is not stored.
-    auto axis = [&](auto tCtrDims::*edge, std::int16_t tCtrDims::*size, float tCtrDims::*edgeRatio,
-                    float tCtrDims::*sizeRatio, std::int16_t now, std::int16_t before, bool fixNear,
-                    bool fixFar, bool fixSize) {
-        target.*edge = orig.*edge;
-        target.*size = orig.*size;
-        auto [newEdge, newSize] =
-            place(orig.*edge, orig.*size, now - before, ProportionalEdge(orig.*edgeRatio, now),
-                  ProportionalSize(orig.*sizeRatio, now), fixNear, fixFar, fixSize);
-        Assign(target.*edge,
-               numbers::Rounded<std::remove_reference_t<decltype(target.*edge)>>(newEdge));
-        Assign(target.*size, numbers::ToInteger(newSize));
+    auto restrict = [&](const AxisFields& axis, placement::AxisFixes fixes, std::int32_t inner,
+                        std::int32_t innerAtCapture) {
+        if ((nAxes & axis.axis) == 0) return;
+        target.*axis.edge = orig.*axis.edge;
+        target.*axis.size = orig.*axis.size;
+        Store(placement::Restricted(CaptureOf(orig, axis), fixes, inner, innerAtCapture), target,
+              axis);
     };
-    if ((nAxes & kWidthAxis) != 0)
-        axis(&tCtrDims::Left, &tCtrDims::Width, &tCtrDims::LeftRatio, &tCtrDims::WidthRatio, w, w0,
-             mbFixLeft, mbFixRight, mbFixWidth);
-    if ((nAxes & kHeightAxis) != 0)
-        axis(&tCtrDims::Top, &tCtrDims::Height, &tCtrDims::TopRatio, &tCtrDims::HeightRatio, h, h0,
-             mbFixTop, mbFixBottom, mbFixHeight);
-    // 7.
+    restrict(kAcross, {flags.FixLeft, flags.FixRight, flags.FixWidth}, w, w0);
+    restrict(kDown, {flags.FixTop, flags.FixBottom, flags.FixHeight}, h, h0);
     mbPlaced[at] = true;
     ApplyCtr(i);
 }
 
-void CBelvo::PlaceProportional(std::int16_t nIndex, int nAxes) {
+void CBelvo::PlaceProportional(std::int32_t nIndex, int nAxes) {
     const auto at = static_cast<std::size_t>(nIndex);
-    // 1.
+    // Outer containers first, so that the container is measured at its new size.
     PlaceContainerFirst(nIndex, nAxes);
     const tCtrDims orig = mtOrigCtr[at];
     tCtrDims& target = mtNewCtr[at];
-    // 2.
-    if ((nAxes & kWidthAxis) != 0) {
-        std::int16_t w = InnerWidth(orig.Container);
-        Assign(target.Left, numbers::ToLong(ProportionalEdge(orig.LeftRatio, w)));
-        Assign(target.Width, numbers::ToInteger(ProportionalSize(orig.WidthRatio, w)));
-    }
-    // 3.
-    if ((nAxes & kHeightAxis) != 0) {
-        std::int16_t h = InnerHeight(orig.Container);
-        Assign(target.Top, numbers::ToInteger(ProportionalEdge(orig.TopRatio, h)));
-        Assign(target.Height, numbers::ToInteger(ProportionalSize(orig.HeightRatio, h)));
-    }
-    // 4.
+    // The container is measured for each axis this pass recomputes; the other axis keeps the
+    // previous pass's target.
+    if ((nAxes & kWidthAxis) != 0)
+        Store(placement::Proportional(CaptureOf(orig, kAcross), InnerWidth(orig.Container)), target,
+              kAcross);
+    if ((nAxes & kHeightAxis) != 0)
+        Store(placement::Proportional(CaptureOf(orig, kDown), InnerHeight(orig.Container)), target,
+              kDown);
     mbPlaced[at] = true;
     ApplyCtr(nIndex);
 }
 
-void CBelvo::PlaceContainerFirst(std::int16_t nIndex, int nAxes) {
-    const tCtrDims& orig = mtOrigCtr[static_cast<std::size_t>(nIndex)];
-    if (!orig.IsContainer || orig.ContainerIndex < 0) return;
-    const std::int16_t outer = orig.ContainerIndex;
-    if (static_cast<std::size_t>(outer) >= mbPlaced.size() ||
-        mbPlaced[static_cast<std::size_t>(outer)])
-        return;
-    // Outward first: the outer container gets its new size before this one is measured in it.
-    NestingGuard nesting(*this);
-    if (nesting.TooDeep()) return;
-    if (PlaceIfRestricted(outer, nAxes)) PlaceProportional(outer, nAxes);
+// Outward first: every outer container not yet placed in this pass gets its new size, the
+// outermost first, before the container inside it is measured. The chain is gathered before any
+// of it is placed, and marked placed at once, so that placing one link never walks it again.
+void CBelvo::PlaceContainerFirst(std::int32_t nIndex, int nAxes) {
+    std::vector<std::int32_t> unplaced;  // innermost first
+    for (std::int32_t inner = nIndex;;) {
+        const tCtrDims& orig = mtOrigCtr[static_cast<std::size_t>(inner)];
+        if (!orig.IsContainer || orig.ContainerIndex < 0) break;
+        const auto outer = static_cast<std::size_t>(orig.ContainerIndex);
+        // A loop in the records (two containers said to lie in each other) ends the chain.
+        if (outer >= mbPlaced.size() || mbPlaced[outer] || unplaced.size() >= moCtr.size()) break;
+        mbPlaced[outer] = true;
+        unplaced.push_back(orig.ContainerIndex);
+        inner = orig.ContainerIndex;
+    }
+    for (auto outer = unplaced.rbegin(); outer != unplaced.rend(); ++outer) PlaceCtr(*outer, nAxes);
 }
 
-// A control hidden by moving it 75000 twips to the left stays hidden: it goes 75000 twips left of
-// its target. The target itself keeps the real place, so a later pass that does not recompute
-// the width, and ApplyByProperty and FixSpecialCtr, start from the real place and lower it here
-// again, instead of lowering an already lowered value.
-double CBelvo::ShownOrHiddenLeft(std::int16_t nIndex, const char* leftProperty) {
-    Object* control = moCtr[static_cast<std::size_t>(nIndex)];
-    double left = mtNewCtr[static_cast<std::size_t>(nIndex)].Left;
-    auto now = ReadNumber(control, leftProperty);
-    return now && *now < kHiddenBelow ? left - kHiddenShift : left;
+// Only the program hides a control: a place below -1000 that the class itself gave a control (a
+// fixed right distance on a narrowed form) leaves it shown, so that it comes back with the form.
+bool CBelvo::IsHidden(std::int32_t nIndex, double left) const {
+    const auto at = static_cast<std::size_t>(nIndex);
+    if (at < mtPlacedLeft.size() && mtPlacedLeft[at].Known && mtPlacedLeft[at].Left == left)
+        return mtPlacedLeft[at].Hidden;
+    return left < kHiddenBelow;
 }
 
-void CBelvo::ApplyCtr(std::int16_t nIndex) {
+// A hidden control stays hidden: it goes 75000 twips left of its target. The target itself keeps
+// the real place, so a later pass that does not recompute the width, and ApplyByProperty and
+// FixSpecialCtr, start from the real place and lower it here again, instead of lowering an
+// already lowered value.
+tPlacedLeft CBelvo::LeftToPlace(std::int32_t nIndex, const char* leftProperty) {
+    const auto at = static_cast<std::size_t>(nIndex);
+    auto now = ReadNumber(moCtr[at], leftProperty);
+    const bool hidden = now && IsHidden(nIndex, *now);
+    const double left = mtNewCtr[at].Left;
+    return {true, hidden ? left - kHiddenShift : left, hidden};
+}
+
+void CBelvo::WriteLeft(std::int32_t nIndex, const char* leftProperty) {
+    const auto at = static_cast<std::size_t>(nIndex);
+    tPlacedLeft placed = LeftToPlace(nIndex, leftProperty);
+    if (Write(moCtr[at], leftProperty, placed.Left)) mtPlacedLeft[at] = placed;
+}
+
+void CBelvo::ApplyCtr(std::int32_t nIndex) {
     const auto at = static_cast<std::size_t>(nIndex);
     Object* control = moCtr[at];
-    // 1. A control without a font, or one that refuses the size, keeps its font.
+    // Set the font for the new size; a control without one, or refusing the size, keeps its own.
     Write(control, "FontSize", static_cast<double>(NewFontSize(nIndex)));
     const tCtrDims target = mtNewCtr[at];
-    // 2. A line by its end points.
+    // A line by its end points.
     if (Is(control, "Line")) {
-        Write(control, "X1", ShownOrHiddenLeft(nIndex, "X1"));
+        WriteLeft(nIndex, "X1");
         if (auto x1 = ReadNumber(control, "X1")) Write(control, "X2", *x1 + target.Width);
         Write(control, "Y1", static_cast<double>(target.Top));
         Write(control, "Y2", static_cast<double>(target.Top) + target.Height);
         return;
     }
-    // 3. One Move, so the host redraws once; a control that cannot Move gets what it can take.
-    if (!Invoke(control, "Move",
-                {ShownOrHiddenLeft(nIndex, "Left"), static_cast<double>(target.Top),
-                 static_cast<double>(target.Width), static_cast<double>(target.Height)}))
+    // One Move, so the host redraws once; a control that cannot Move gets what it can take.
+    tPlacedLeft placed = LeftToPlace(nIndex, "Left");
+    if (Invoke(control, "Move",
+               {placed.Left, static_cast<double>(target.Top), static_cast<double>(target.Width),
+                static_cast<double>(target.Height)}))
+        mtPlacedLeft[at] = placed;
+    else
         ApplyByProperty(nIndex);
 }
 
-void CBelvo::ApplyByProperty(std::int16_t nIndex) {
+void CBelvo::ApplyByProperty(std::int32_t nIndex) {
     const auto at = static_cast<std::size_t>(nIndex);
     Object* control = moCtr[at];
     const tCtrDims target = mtNewCtr[at];
-    Write(control, "Left", ShownOrHiddenLeft(nIndex, "Left"));
+    WriteLeft(nIndex, "Left");
     Write(control, "Top", static_cast<double>(target.Top));
     Write(control, "Width", static_cast<double>(target.Width));
     Write(control, "Height", static_cast<double>(target.Height));
 }
 
-void CBelvo::FixSpecialCtr(std::int16_t nIndex) {
+void CBelvo::FixSpecialCtr(std::int32_t nIndex) {
     const auto at = static_cast<std::size_t>(nIndex);
     Object* control = moCtr[at];
     auto typeName = TypeNameOf(control);
@@ -332,7 +372,7 @@ void CBelvo::FixSpecialCtr(std::int16_t nIndex) {
             Write(control, "Height", static_cast<double>(target.Height));
             Write(control, "Width", static_cast<double>(target.Width));
             for (int time = 0; time < 3; ++time) {
-                Write(control, "Left", ShownOrHiddenLeft(nIndex, "Left"));
+                WriteLeft(nIndex, "Left");
                 Write(control, "Top", static_cast<double>(target.Top));
             }
             return;
@@ -344,42 +384,30 @@ void CBelvo::FixSpecialCtr(std::int16_t nIndex) {
 }
 
 float CBelvo::MinWidth() {
-    if (moForm == nullptr) {
-        ReportMisuse(106, false, "MinWidth property");
-        return 0;
-    }
+    if (!Bound("MinWidth property")) return 0;
     return mnMinWidth;
 }
 
 float CBelvo::MinHeight() {
-    if (moForm == nullptr) {
-        ReportMisuse(106, false, "MinHeight property");
-        return 0;
-    }
+    if (!Bound("MinHeight property")) return 0;
     return mnMinHeight;
 }
 
 // A value up to 10 is a factor of the original size, the product taken in single precision;
 // above 10 it is twips.
-std::optional<std::int16_t> CBelvo::MinimumOf(float value, std::int16_t original) const {
+std::optional<std::int32_t> CBelvo::MinimumOf(float value, std::int32_t original) const {
     if (value <= 0) return std::nullopt;
-    if (value <= 10) return numbers::ToInteger(value * static_cast<float>(original));
-    return numbers::ToInteger(value);
+    if (value <= 10) return numbers::ToLong(value * static_cast<float>(original));
+    return numbers::ToLong(value);
 }
 
 void CBelvo::MinWidth(float value) {
-    if (moForm == nullptr) {
-        ReportMisuse(106, false, "MinWidth property");
-        return;
-    }
+    if (!Bound("MinWidth property")) return;
     Assign(mnMinWidth, MinimumOf(value, mtOrigDims.Width));
 }
 
 void CBelvo::MinHeight(float value) {
-    if (moForm == nullptr) {
-        ReportMisuse(106, false, "MinHeight property");
-        return;
-    }
+    if (!Bound("MinHeight property")) return;
     Assign(mnMinHeight, MinimumOf(value, mtOrigDims.Height));
 }
 

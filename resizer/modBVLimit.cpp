@@ -92,12 +92,12 @@ std::string Fill(std::string_view pattern, const std::string& objectName, const 
 
 void ReportMisuse(Desktop& desktop, std::int16_t nCode, Object* vntObject,
                   const std::optional<std::string>& vntText) {
-    // 1. The object's name as it is now; a report without an object names "???".
+    // The object's name as it is now; a report without an object names "???".
     std::string objectName = "???";
     if (vntObject != nullptr)
         if (auto name = vntObject->Get("Name"); name)
             objectName = AsText(name.value()).value_or("???");
-    // 2. The code's texts; a code without texts gives empty ones.
+    // The code's texts; a code without texts gives empty ones.
     std::string problem;
     std::string solution;
     for (const MisuseText& entry : kTexts) {
@@ -105,7 +105,7 @@ void ReportMisuse(Desktop& desktop, std::int16_t nCode, Object* vntObject,
         problem = Fill(entry.problem, objectName, vntText.value_or(""));
         solution = Fill(entry.solution, objectName, vntText.value_or(""));
     }
-    // 3. Always with a solution paragraph, even an empty one.
+    // Always with a solution paragraph, even an empty one.
     ShowMisusePrompt(desktop, objectName, problem, solution);
 }
 

@@ -15,6 +15,18 @@ class Object;
 // carry on (No) or to end the program (Cancel). The module keeps no state.
 namespace belvo::modBVLimit {
 
+// The misuse codes that CBelvo raises (105 has no texts and is raised nowhere).
+enum class Misuse : std::int16_t {
+    LineRestricted = 101,     // no member raises it
+    UnknownControl = 102,     // not among the captured controls; the text is its name
+    FormBeforeMDIForm = 103,  // an MDI child bound before its MDI parent was given
+    NotAnMDIChild = 104,      // an MDI parent given for a form that is not an MDI child
+    BeforeForm = 106,         // a member used before Form; the text names the member
+    NoName = 107,             // an object without a Name, such as a whole control array
+    EnlargeOnSSTab = 108,
+    ObjectNotSet = 109,
+};
+
 // The line break of the prompt: character 10, then 13.
 inline constexpr const char* kBreak = "\n\r";
 

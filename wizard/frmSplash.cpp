@@ -14,8 +14,8 @@ namespace {
 // The wizard window's section of the store, as the class names it: "Belvo" and the form's name.
 constexpr const char* kWizardSection = "BelvowizBelvo";
 // The splash's outer size at design, and so the wizard window's when nothing is stored.
-constexpr std::int16_t kDesignWidth = 6930;
-constexpr std::int16_t kDesignHeight = 3915;
+constexpr std::int32_t kDesignWidth = 6930;
+constexpr std::int32_t kDesignHeight = 3915;
 constexpr double kPicturePixelsWide = 454;  // 6810 twips
 constexpr double kPicturePixelsHigh = 235;  // 3525 twips
 
@@ -54,17 +54,17 @@ void frmSplash::Form_Load() {
     // 1, 2.
     const std::string app = desktop.AppTitle();
     // 3, 4. Centred by the splash's own outer size when nothing is stored; a difference that
-    // does not fit an Integer leaves 0.
+    // does not fit a Long leaves 0.
     auto centred = [&](const char* property) {
         const auto difference = numbers::ToLong(number(screen, property) - number(form_, property));
-        return numbers::ToInteger(difference.value_or(0) / 2).value_or(0);
+        return difference.value_or(0) / 2;
     };
-    const std::int16_t left = StoredInteger(desktop, app, kWizardSection, "Left", centred("Width"));
-    const std::int16_t top = StoredInteger(desktop, app, kWizardSection, "Top", centred("Height"));
+    const std::int32_t left = StoredNumber(desktop, app, kWizardSection, "Left", centred("Width"));
+    const std::int32_t top = StoredNumber(desktop, app, kWizardSection, "Top", centred("Height"));
     // 5, 6. A stored size of nothing or less gives the design size, as the window's own
     // instance does, so that the window opens where the splash stood.
-    std::int16_t width = StoredInteger(desktop, app, kWizardSection, "Width", kDesignWidth);
-    std::int16_t height = StoredInteger(desktop, app, kWizardSection, "Height", kDesignHeight);
+    std::int32_t width = StoredNumber(desktop, app, kWizardSection, "Width", kDesignWidth);
+    std::int32_t height = StoredNumber(desktop, app, kWizardSection, "Height", kDesignHeight);
     if (width <= 0) width = kDesignWidth;
     if (height <= 0) height = kDesignHeight;
     // 7.

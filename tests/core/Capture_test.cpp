@@ -23,9 +23,9 @@ protected:
         ADD_FAILURE() << "not captured: " << control.Name();
         return S().mtCtr;
     }
-    std::int16_t IndexOf(const Control& control) const {
+    std::int32_t IndexOf(const Control& control) const {
         for (std::size_t i = 0; i < S().moCtr.size(); ++i)
-            if (S().moCtr[i] == &control) return static_cast<std::int16_t>(i);
+            if (S().moCtr[i] == &control) return static_cast<std::int32_t>(i);
         return -99;
     }
     std::unique_ptr<CBelvo> cbv = std::make_unique<CBelvo>(host);
@@ -86,8 +86,31 @@ TEST_F(CaptureTest, ArrayMembersAreFoundByTheirIndex) {
     cbv->Form(&form);
     cbv->RestrictCtr(second, gnFIX_LEFT);
     ASSERT_EQ(S().mnRestrictCount, 1);
-    EXPECT_EQ(S().mnRestrictions[0][0], IndexOf(*second));
+    EXPECT_EQ(S().mnRestrictions[0].Index, IndexOf(*second));
     EXPECT_EQ(IndexOf(*second), 1);
+}
+
+// Regression: the count of controls did not fit the class's 16-bit list, so a form with more
+// than 32768 controls was left with only its first control captured, without a word.
+TEST_F(CaptureTest, AFormWithMoreThan32768ControlsIsCapturedWhole) {
+    // Control arrays of 4096 members, as a form of that size is built.
+    constexpr int kControls = 32769;
+    constexpr int kMembers = 4096;
+    for (int k = 0; k < kControls; ++k)
+        form.AddControl({ControlKind::Label,
+                         "lblCell" + std::to_string(k / kMembers),
+                         static_cast<std::int16_t>(k % kMembers),
+                         nullptr,
+                         {}});
+    Control& last = *form.Controls().back();
+    last.Call("Move", {1200.0, 600.0, 2400.0, 1000.0});
+    cbv->Form(&form);
+    EXPECT_EQ(S().mnLastCtr, kControls - 1);
+    EXPECT_EQ(IndexOf(last), kControls - 1);
+    EXPECT_EQ(Orig(last).Width, 2400);
+    cbv->RestrictCtr(&last, gnFIX_LEFT);
+    ASSERT_EQ(S().mnRestrictCount, 1);
+    EXPECT_EQ(S().mnRestrictions[0], (tRestriction{kControls - 1, gnFIX_LEFT}));
 }
 
 TEST_F(CaptureTest, AFormWithAtMostOneControlIsAlwaysCapturedAfresh) {
@@ -124,8 +147,8 @@ TEST_F(CaptureTest, RecaptureAtTwiceTheSizeStoresHalfAndKeepsRestrictions) {
     EXPECT_EQ(Orig(a).Width, 2400);
     EXPECT_EQ(Orig(a).Height, 1000);
     ASSERT_EQ(S().mnRestrictCount, 2);
-    EXPECT_EQ(S().mnRestrictions[0], (std::array<std::int16_t, 2>{IndexOf(a), 36}));
-    EXPECT_EQ(S().mnRestrictions[1], (std::array<std::int16_t, 2>{IndexOf(b), 3}));
+    EXPECT_EQ(S().mnRestrictions[0], (tRestriction{IndexOf(a), 36}));
+    EXPECT_EQ(S().mnRestrictions[1], (tRestriction{IndexOf(b), 3}));
 }
 
 TEST_F(CaptureTest, BindingASecondTimeKeepsTheOriginalSize) {
@@ -248,7 +271,7 @@ TEST_F(CaptureTest, UnreadableOrOversizedValuesAreSkipped) {
     Control& zero = Add(ControlKind::PictureBox, "picZero", 0, 0, 0, 0);
     Control& inZero = Add(ControlKind::Label, "lblInZero", 10, 10, 0, 0, &zero);
     lost.FailProperty("Container");
-    wide.Set("Width", 40000.0);  // does not fit an Integer
+    wide.Set("Width", 3e9);  // does not fit a Long
     picture.FailProperty("Name");
     cbv->Form(&form);
     EXPECT_EQ(Orig(lost).ContainerIndex, -2);
@@ -257,7 +280,7 @@ TEST_F(CaptureTest, UnreadableOrOversizedValuesAreSkipped) {
     EXPECT_EQ(Orig(nameless).ContainerIndex, -2);
     EXPECT_EQ(Orig(nameless).ContainerWidth, 6000);
     EXPECT_NE(Orig(wide).Width, 0);  // the scratch record's earlier value, not an overflow
-    EXPECT_NE(Orig(wide).Width, static_cast<std::int16_t>(40000));
+    EXPECT_NE(static_cast<double>(Orig(wide).Width), 3e9);
     for (float ratio : {Orig(inZero).LeftRatio, Orig(inZero).TopRatio, Orig(inZero).WidthRatio})
         EXPECT_TRUE(std::isfinite(ratio));
 }

@@ -167,7 +167,7 @@ TEST_F(MemoryTest, TheMemoryBoxIsParkedTopRight) {
     // Restricting the whole form leaves the corner box alone.
     run.cbv->RestrictAll(run.form, gnFIX_LEFT);
     ASSERT_EQ(run.cbv->State().mnRestrictions.size(), 3U);
-    EXPECT_EQ(run.cbv->State().mnRestrictions[0][1], 54);
+    EXPECT_EQ(run.cbv->State().mnRestrictions[0].Word, 54);
 }
 
 TEST_F(MemoryTest, RatioMoveByTheParentsSize) {
@@ -194,6 +194,24 @@ TEST_F(MemoryTest, RatioMoveByTheParentsSize) {
         EXPECT_EQ(run.At(), row.expected) << row.left;
         run.cbv->RememberForm(false);
     }
+}
+
+// Regression: the parent's size and the stored placement were 16-bit, so a form on a desktop of
+// two large monitors was placed as if the screen had no size and reopened at Left 0.
+TEST_F(MemoryTest, AFormOnAWideDesktopIsPlacedAndRememberedThere) {
+    desktop.screen = {2 * 2560 * 15, 1440 * 15};
+    const Place placed{desktop.screen.width - desktop.screen.width / 4, 0, desktop.screen.width / 4,
+                       desktop.screen.height / 2};
+    {
+        ProgramRun first(desktop);
+        first.Load();
+        first.cbv->RatioMove(gnRIGHT, gnTOP, 0.25, 0.5);
+        EXPECT_EQ(first.At(), placed);
+        first.Close();
+    }
+    ProgramRun second(desktop);
+    second.Load();
+    EXPECT_EQ(second.At(), placed);
 }
 
 TEST_F(MemoryTest, CenterFormBeforeTheFirstPassHasNoSizeYet) {
@@ -251,8 +269,13 @@ TEST_F(MemoryTest, BadStoredEntriesNeverStopTheFormFromOpening) {
          {{"Left", "x"}, {"Top", "?"}, {"Width", "wide"}, {"MaxFontSize", "big"}},
          {0, 0, 5120, 3405},
          0},
+        // A form closed on a second monitor; a font size stays 16-bit.
         {"beyond 16 bits",
-         {{"Left", "99999"}, {"Top", "-40000"}, {"Width", "1e9"}, {"MaxFontSize", "70000"}},
+         {{"Left", "99999"}, {"Top", "-40000"}, {"Width", "40000"}, {"MaxFontSize", "70000"}},
+         {99999, -40000, 40000, 3405},
+         0},
+        {"beyond 32 bits",
+         {{"Left", "9999999999"}, {"Top", "-4e9"}, {"Width", "1e10"}, {"MaxFontSize", "70000"}},
          {0, 0, 5120, 3405},
          0},
         {"negative sizes",

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <cmath>
 #include <memory>
 
@@ -30,7 +32,7 @@ protected:
         host.Show(form);
     }
 
-    Place At(Control& control) {
+    Place At(Object& control) {
         return {Get(control, "Left"), Get(control, "Top"), Get(control, "Width"),
                 Get(control, "Height")};
     }
@@ -71,6 +73,26 @@ INSTANTIATE_TEST_SUITE_P(
                       // Negative words and the bits beyond the placement flags place nothing.
                       WorkedCase{-5, {1800, 750, 3600, 1250}},
                       WorkedCase{gnKEEP_OLD + 128, {1800, 750, 3600, 1250}}));
+
+// Regression: places and sizes beyond 32767 twips did not fit the records, so the controls of a
+// form maximized on a large monitor took the previous control's ratios.
+TEST_P(WorkedExample, AFormBeyondSixteenBitsIsPlacedLikeASmallerOne) {
+    constexpr float kScale = 8;
+    SizeForm(6000 * kScale, 4000 * kScale);
+    Control& text = Add(ControlKind::TextBox, "txtA", 1200 * kScale, 600 * kScale, 2400 * kScale,
+                        1000 * kScale);
+    Bind();
+    EXPECT_EQ(cbv->MinWidth(), 6000 * kScale + metrics::kFrameWidth);
+    if (GetParam().word != 0) cbv->RestrictCtr(&text, GetParam().word);
+    SizeForm(9000 * kScale, 5000 * kScale);
+    // The same layout, eight times as large, to within the floor of each product.
+    const Place expected = GetParam().expected;
+    const Place at = At(text);
+    EXPECT_NEAR(at.left, expected.left * kScale, kScale);
+    EXPECT_NEAR(at.top, expected.top * kScale, kScale);
+    EXPECT_NEAR(at.width, expected.width * kScale, kScale);
+    EXPECT_NEAR(at.height, expected.height * kScale, kScale);
+}
 
 TEST_F(PassTest, OnlyTheAxisThatChangedIsRecomputed) {
     Control& text = Add(ControlKind::TextBox, "txtA", 1200, 600, 2400, 1000);
@@ -153,9 +175,9 @@ TEST(MinimumSize, FactorsAndTwips) {
         float value;
         float expected;
     };
-    // Ten times 4515 does not fit an Integer: not stored.
-    for (Row row : {Row{0.5F, 2258}, Row{10, 2258}, Row{10.5F, 10}, Row{0, 10}, Row{-3, 10},
-                    Row{1, 4515}, Row{20, 20}}) {
+    // Ten times 4515 is beyond 32767 twips, and is a minimum like any other.
+    for (Row row : {Row{0.5F, 2258}, Row{10, 45150}, Row{10.5F, 10}, Row{0, 10}, Row{-3, 10},
+                    Row{1, 4515}, Row{20, 20}, Row{3e9F, 20}}) {
         cbv.MinWidth(row.value);
         EXPECT_EQ(cbv.MinWidth(), row.expected) << row.value;
     }
@@ -213,6 +235,44 @@ TEST_F(PassTest, HiddenControlsStayHiddenAndLinesKeepTheirLength) {
     EXPECT_EQ(At(hidden).left, 1800 - 75000);
     EXPECT_EQ(At(stubborn).left, 1800 - 75000);
 }
+
+struct PlacedFarLeftCase {
+    const char* what;
+    bool shrinkFixed;
+    double narrowedLeft;  // where the pass puts the button on the narrow form
+};
+
+class PlacedFarLeft : public PassTest, public ::testing::WithParamInterface<PlacedFarLeftCase> {};
+
+// A button kept at its distance from the right edge of a 12000-twip-wide form that is narrowed to
+// half its width: the pass may put it far left, but it is not hidden for that, and it comes back.
+TEST_P(PlacedFarLeft, AControlTheClassPlacedFarLeftIsNotTakenForHidden) {
+    SizeForm(12000, 6000);
+    Control& button = Add(ControlKind::CommandButton, "cmdOK", 4000, 1000, 1000, 500);
+    Bind();
+    cbv->ShrinkFixedControls(GetParam().shrinkFixed);
+    cbv->MinWidth(0.5F);
+    cbv->RestrictCtr(&button, gnFIX_RIGHT + gnFIX_WIDTH);
+    form.Set("Width", 6060.0);
+    EXPECT_EQ(At(button).left, GetParam().narrowedLeft) << GetParam().what;
+    EXPECT_TRUE(button.Flag("Visible"));
+    form.Set("Width", 12120.0);
+    EXPECT_EQ(At(button).left, 4000) << GetParam().what;
+    EXPECT_EQ(At(button).width, 1000) << GetParam().what;
+    // Once the program hides it, it stays hidden, 75000 twips left of its place.
+    button.Set("Left", 4000.0 - 75000);
+    form.Set("Width", 9120.0);
+    EXPECT_LT(At(button).left, -70000) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shrinking, PlacedFarLeft,
+    ::testing::Values(
+        // Proportional while the form is below its original width, by way of the fixed place.
+        PlacedFarLeftCase{"fixed controls shrink", true,
+                          std::floor(4001.0F / 12000.0F * 5940.0F - 1.0F)},
+        // The right distance kept: the left edge lies below -1000.
+        PlacedFarLeftCase{"fixed controls keep their size", false, 4000.0 + (5940 - 12000)}));
 
 TEST_F(PassTest, ControlsOnTheFormAreHiddenDuringThePassAndShownAfter) {
     Control& shown = Add(ControlKind::TextBox, "txtA", 1200, 600, 2400, 1000);
@@ -290,6 +350,64 @@ TEST_F(PassTest, AfterARecaptureTheNextPassRecomputesBothAxes) {
     SizeForm(12000, 5000);  // only the width changed
     EXPECT_EQ(At(a).top, 750);
     EXPECT_EQ(At(a).height, 1250);
+}
+
+// Regression: the recapture forgot the size of the latest full pass, so CenterForm centred a 0 x 0
+// form and the form lost the size its user gave it.
+TEST_F(PassTest, CenterFormAfterARecaptureKeepsTheSizeOfTheLatestPass) {
+    Add(ControlKind::TextBox, "txtA", 1200, 600, 2400, 1000);
+    Add(ControlKind::TextBox, "txtB", 0, 0, 100, 100);
+    Bind();
+    SizeForm(9000, 5000);
+    const double width = Get(form, "Width");
+    const double height = Get(form, "Height");
+    cbv->ResetDimensions();
+    cbv->CenterForm(true);
+    Screen& screen = host.GetScreen();
+    EXPECT_EQ(At(form), (Place{std::trunc((Get(screen, "Width") - width) / 2),
+                               std::trunc((Get(screen, "Height") - height) / 2), width, height}));
+}
+
+// Runs `work` on a thread of its own with a call stack of `bytes`, as a program with a small
+// stack runs the class.
+template <class Work>
+void OnStackOf(std::size_t bytes, Work work) {
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, bytes), 0);
+    pthread_t thread;
+    auto run = [](void* argument) -> void* {
+        (*static_cast<Work*>(argument))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, run, &work), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
+// Regression: laying out nested containers recursed once per level, inward and outward, so
+// 10,000 levels overflowed a 1 MB stack. The innermost picture box comes first in the form's
+// collection, so that the pass walks the whole chain outward before it places the first one.
+TEST_F(PassTest, TenThousandNestedContainersFitAOneMegabyteStack) {
+    constexpr int kLevels = 10000;
+    std::vector<Control*> boxes;
+    for (int level = 0; level < kLevels; ++level) {
+        boxes.push_back(
+            &Add(ControlKind::PictureBox, "pic" + std::to_string(level), 0, 0, 6000, 4000));
+        boxes.back()->Set("BorderStyle", 0.0);
+    }
+    for (int level = 0; level + 1 < kLevels; ++level)
+        ASSERT_TRUE(boxes[level]->Set("Container", static_cast<Object*>(boxes[level + 1])).ok());
+    Control& text = Add(ControlKind::TextBox, "txtDeep", 1200, 600, 2400, 1000, boxes.front());
+    OnStackOf(1 << 20, [&] {
+        Bind();
+        SizeForm(9000, 5000);
+        // Every level fills its container, so the text box is placed as on the form itself.
+        EXPECT_EQ(At(text), (Place{1800, 750, 3600, 1250}));
+        text.Call("Move", {0.0, 0.0, 10.0, 10.0});
+        cbv->RestrictAll(boxes.back(), gnRESIZABLE);
+        EXPECT_EQ(At(text), (Place{1800, 750, 3600, 1250}));
+    });
 }
 
 TEST_F(PassTest, FailingHostAccessIsSkipped) {

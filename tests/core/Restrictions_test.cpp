@@ -27,9 +27,10 @@ protected:
     std::map<std::string, std::int16_t> Rows() const {
         std::map<std::string, std::int16_t> rows;
         const BelvoState& s = cbv->State();
-        for (std::int16_t r = 0; r < s.mnRestrictCount; ++r) {
+        for (std::int32_t r = 0; r < s.mnRestrictCount; ++r) {
             const auto& row = s.mnRestrictions[static_cast<std::size_t>(r)];
-            rows[static_cast<Control*>(s.moCtr[static_cast<std::size_t>(row[0])])->Name()] = row[1];
+            rows[static_cast<Control*>(s.moCtr[static_cast<std::size_t>(row.Index)])->Name()] =
+                row.Word;
         }
         return rows;
     }
@@ -61,9 +62,9 @@ TEST_F(RestrictTest, AWordReplacesOrMergesWithKeepOld) {
         EXPECT_EQ(Rows().at(step.control->Name()), step.stored) << step.word;
     }
     // Rows stand in the order the controls were first restricted.
-    EXPECT_EQ(cbv->State().mnRestrictions[0][0], 0);
-    EXPECT_EQ(cbv->State().mnRestrictions[1][0], 1);
-    EXPECT_EQ(cbv->State().mnRestrictions[2][0], 2);
+    EXPECT_EQ(cbv->State().mnRestrictions[0].Index, 0);
+    EXPECT_EQ(cbv->State().mnRestrictions[1].Index, 1);
+    EXPECT_EQ(cbv->State().mnRestrictions[2].Index, 2);
 }
 
 TEST_F(RestrictTest, TheFormItselfRestrictsItsDirectControlsOnly) {
@@ -76,6 +77,46 @@ TEST_F(RestrictTest, TheFormItselfRestrictsItsDirectControlsOnly) {
     cbv->RestrictAll(&picture, gnFIX_TOP);
     EXPECT_EQ(Rows().at("lblIn"), 2);
     EXPECT_FALSE(cbv->State().mbBatch);
+}
+
+// Regression: a control whose container cannot be read lies on the form for the pass and for
+// Enlarge, but the form's RestrictAll skipped it.
+TEST_F(RestrictTest, TheFormRestrictsControlsWhoseContainerIsUnknown) {
+    Control& lost = Add(ControlKind::Label, "lblLost", 0, 0, 100, 100);
+    Add(ControlKind::Label, "lblOn", 0, 0, 100, 100);
+    lost.FailProperty("Container");
+    Bind();
+    ASSERT_EQ(cbv->State().mtOrigCtr[0].ContainerIndex, -2);
+    cbv->RestrictCtr(&form, gnFIX_LEFT);
+    EXPECT_EQ(Rows(), (std::map<std::string, std::int16_t>{{"lblLost", gnFIX_LEFT},
+                                                           {"lblOn", gnFIX_LEFT}}));
+    // They are hidden with the form's other controls while the pass moves them.
+    bool hiddenMidPass = false;
+    desktop.Queue([&] { hiddenMidPass = !lost.Flag("Visible"); });
+    SizeForm(9000, 5000);
+    EXPECT_TRUE(hiddenMidPass);
+    EXPECT_TRUE(lost.Flag("Visible"));
+}
+
+// Regression: a form handed to Added lies on the form (its container cannot be read); once a
+// later Form on it failed before capturing, RestrictAll with the form took it for the form and
+// restricted the form's controls again from inside itself, until the stack overflowed.
+TEST_F(RestrictTest, RestrictAllSkipsTheFormAmongItsOwnControls) {
+    Form& parent = *host.AddMDIForm("MDIMain");
+    form.Set("MDIChild", true);
+    Control& label = Add(ControlKind::Label, "lblA", 0, 0, 100, 100);
+    Add(ControlKind::Label, "lblB", 0, 0, 100, 100);
+    Form& other = *host.AddForm("Form2");
+    cbv = std::make_unique<CBelvo>(host);
+    cbv->MDIForm(&parent);
+    cbv->Form(&form);
+    cbv->Added(&other);
+    cbv->Form(&other);  // not an MDI child: refused, nothing captured
+    ASSERT_EQ(cbv->State().moForm, &other);
+    cbv->RestrictAll(&other, gnFIX_LEFT);
+    EXPECT_EQ(Rows(),
+              (std::map<std::string, std::int16_t>{{"lblA", gnFIX_LEFT}, {"lblB", gnFIX_LEFT}}));
+    EXPECT_EQ(label.Number("Left"), 0);
 }
 
 TEST_F(RestrictTest, RestrictAllOnAnEmptyContainerOnlyLaysItOut) {

@@ -265,9 +265,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "[BelvoForm1]\nLeft=1000\0\xff\xfe\nTop=800\nMaxFontSize=7\n"s,
                      {1000, 800, 5120, 3405},
                      7},
+        // Places and sizes are 32-bit, font sizes 16-bit.
         DamagedStore{"BeyondSixteenBits",
-                     "[BelvoForm1]\nLeft=99999\nTop=-40000\nWidth=1e9\n"
+                     "[BelvoForm1]\nLeft=99999\nTop=-40000\nWidth=40000\n"
                      "Height=123456789012345678901234567890\nMaxFontSize=70000\n",
+                     {99999, -40000, 40000, 3405},
+                     0},
+        DamagedStore{"BeyondThirtyTwoBits",
+                     "[BelvoForm1]\nLeft=9999999999\nTop=-4e9\nWidth=1e10\nMaxFontSize=70000\n",
                      {0, 0, 5120, 3405},
                      0},
         DamagedStore{"NegativeSizes", "[BelvoForm1]\nWidth=-500\nHeight=-1\nMaxFontSize=1\n",

@@ -88,7 +88,8 @@ TEST_F(StartUp, TheSplashReadsStoredTextsAsTheWindowsInstanceDoes) {
     };
     const std::vector<Case> cases = {
         {"leading numbers", "800px", "7000.5", 800, 7000},
-        {"beyond an Integer", "40000", "9000", 0, 9000},
+        {"beyond an Integer, on a wide desktop", "40000", "9000", 40000, 9000},
+        {"beyond a Long", "3000000000", "9000", 0, 9000},
         {"not a number", "left", "wide", 0, 6930},
         {"blank", "  ", "", (19200 - 6930) / 2, 6930},
         {"no size", "100", "-5", 100, 6930},
