@@ -1,10 +1,8 @@
 #pragma once
 
-#include <map>
-#include <string>
 #include <string_view>
 
-#include "host/Value.h"
+#include "host/PropertySchema.h"
 
 namespace belvo {
 
@@ -40,7 +38,8 @@ bool IsContainerKind(ControlKind kind);
 // Whether the kind has Move, ZOrder and Drag (it has a rectangle on its container).
 bool HasRectangle(ControlKind kind);
 
-// Every property a control of the kind has, with its value when the control is created.
-std::map<std::string, Value, std::less<>> InitialProperties(ControlKind kind);
+// Every property a control of the kind stores, with its value when the control is created (a
+// control's Name is its own, not stored). Built once; lives as long as the program.
+const PropertySchema& SchemaOf(ControlKind kind);
 
 }  // namespace belvo

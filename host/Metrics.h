@@ -22,6 +22,10 @@ inline constexpr double kCheckBoxLeastHeight = 195;
 // The smallest font size a control takes; a smaller size set reads back as this.
 inline constexpr double kLeastFontSize = 1;
 
+// The system colour of a button's face (a colour is the host's &H00BBGGRR&; one with the high
+// bit set names a system colour): the default back colour of forms, labels, buttons and frames.
+inline constexpr double kButtonFaceColour = 0x8000000F;
+
 // ScaleMode values of a form.
 inline constexpr int kScaleTwips = 1;
 inline constexpr int kScalePixels = 3;

@@ -214,8 +214,8 @@ TEST_F(HostTest, ScriptedDesktopPumpsQueuedEventsAndTicksTimers) {
 TEST_F(HostTest, AnObserverHearsEveryModelChangeOnce) {
     struct Recorder : HostObserver {
         std::vector<std::string> heard;
-        void Changed(Object& object, std::string_view property) override {
-            heard.push_back(object.TypeName() + "." + std::string(property));
+        void Changed(Object& object, Member member) override {
+            heard.push_back(object.TypeName() + "." + std::string(MemberName(member)));
         }
         void ControlAdded(Control& control) override { heard.push_back("+" + control.Name()); }
         void ControlRemoved(Control& control) override { heard.push_back("-" + control.Name()); }
