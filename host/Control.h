@@ -35,8 +35,7 @@ public:
 
     std::string TypeName() const override;
     bool IsA(std::string_view typeName) const override;
-    // IsA(KindTypeName(kind)) without comparing texts.
-    bool IsKind(ControlKind kind) const {
+    bool IsKind(ControlKind kind) const override {
         return kind_ == ControlKind::Other ? typeName_ == KindTypeName(kind) : kind_ == kind;
     }
 

@@ -13,9 +13,10 @@ namespace belvo {
 #define BELVO_HOST_MEMBERS(X)                                                                      \
     X(AddItem)                                                                                     \
     X(Alignment)                                                                                   \
-    X(AutoRedraw) X(AutoShowChildren) X(AutoSize) X(BackColor) X(BackStyle) X(BorderColor)         \
-        X(BorderStyle) X(BorderWidth) X(Cancel) X(Caption) X(Clear) X(Container) X(ControlBox)     \
-            X(Count) X(Default) X(Drag) X(DragMode) X(Enabled) X(FontBold) X(FontName) X(FontSize) \
+    X(AutoRedraw)                                                                                  \
+    X(AutoShowChildren) X(AutoSize) X(BackColor) X(BackStyle) X(BorderColor) X(BorderStyle)        \
+        X(BorderWidth) X(Cancel) X(Caption) X(Clear) X(Container) X(ControlBox) X(Count)           \
+            X(Default) X(Drag) X(DragMode) X(Enabled) X(FontBold) X(FontName) X(FontSize)          \
                 X(ForeColor) X(Height) X(HelpCommand) X(HelpFile) X(Icon) X(Index) X(Interval)     \
                     X(Item) X(KeyPreview) X(LBound) X(LargeChange) X(Left) X(List) X(ListCount)    \
                         X(ListIndex) X(Locked) X(MDIChild) X(Max) X(MaxButton) X(Min) X(MinButton) \

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/ControlKind.h"
 #include "host/EventArgs.h"
 #include "host/HostError.h"
 #include "host/Member.h"
@@ -42,6 +43,8 @@ public:
     virtual std::string TypeName() const = 0;
     // The host's is-a test ("Line", "SSTab", "Form", "MDIForm", "CheckBox", ...).
     virtual bool IsA(std::string_view typeName) const = 0;
+    // IsA(KindTypeName(kind)) without comparing texts: only a control is of a control kind.
+    virtual bool IsKind(ControlKind) const { return false; }
 
     Result<Value> Get(Member property) const;
     Result<Value> Get(std::string_view property) const;
