@@ -87,7 +87,7 @@ public:
     Control& Add(ControlKind kind, Object* container, Area place) {
         Control* control = form_.AddControl(
             {kind, "ctl" + std::to_string(controls_.size()), std::nullopt, container, {}});
-        control->Call("Move", {place.left, place.top, place.width, place.height});
+        (void)control->Call("Move", {place.left, place.top, place.width, place.height});
         controls_.push_back(control);
         return *control;
     }
@@ -106,8 +106,8 @@ public:
 
     // Moving the form sets both sizes at once: one Resize event, one pass.
     void SizeTo(Size size) {
-        form_.Call("Move", {0.0, 0.0, size.width + metrics::kFrameWidth,
-                            size.height + metrics::kFrameHeight});
+        (void)form_.Call("Move", {0.0, 0.0, size.width + metrics::kFrameWidth,
+                                  size.height + metrics::kFrameHeight});
     }
 
     CBelvo& Cbv() { return *cbv_; }

@@ -70,16 +70,17 @@ public:
                                                 std::nullopt,
                                                 nullptr,
                                                 {}});
-            control->Call("Move",
-                          {(i % columns) * kCellWidth + 60, (i / columns) * kCellHeight + 30,
-                           kCellWidth - 120, kCellHeight - 60});
-            control->Set("Caption", "Control " + std::to_string(i));
+            (void)control->Call("Move",
+                                {(i % columns) * kCellWidth + 60, (i / columns) * kCellHeight + 30,
+                                 kCellWidth - 120, kCellHeight - 60});
+            (void)control->Set("Caption", "Control " + std::to_string(i));
             // The colour the host gives labels and buttons on a form of its own.
-            if (control->Kind() != ControlKind::TextBox) control->Set("BackColor", kButtonFace);
+            if (control->Kind() != ControlKind::TextBox)
+                (void)control->Set("BackColor", kButtonFace);
         }
         const double rows = std::ceil(controls / static_cast<double>(columns));
-        form.Call("Move", {0.0, 0.0, columns * kCellWidth + metrics::kFrameWidth,
-                           rows * kCellHeight + metrics::kFrameHeight});
+        (void)form.Call("Move", {0.0, 0.0, columns * kCellWidth + metrics::kFrameWidth,
+                                 rows * kCellHeight + metrics::kFrameHeight});
         form.On("Load", [this, &form](EventArgs&) {
             cbv_ = std::make_unique<CBelvo>(host_);
             cbv_->Form(&form);

@@ -48,8 +48,8 @@ CBelvo::~CBelvo() {
         if (mnRemember == 1) {
             if (moForm != nullptr) SaveSettings();
         } else {
-            desktop.SaveSetting(desktop.AppTitle(), Section(), "Remember",
-                                std::to_string(mnRemember));
+            (void)desktop.SaveSetting(desktop.AppTitle(), Section(), "Remember",
+                                      std::to_string(mnRemember));
         }
     } catch (...) {
     }
@@ -99,14 +99,15 @@ void CBelvo::SaveSettings() {
     Desktop& desktop = host_.GetDesktop();
     const std::string app = desktop.AppTitle();
     const std::string section = Section();
+    // (void) below: the class has no way to report a failed save; the store says so itself.
     // 2. A minimized or maximized form leaves the placement of its last normal window.
     if (ReadNumber(moForm, "WindowState") == 0)
         for (const char* key : {"Left", "Top", "Width", "Height"})
             if (auto value = ReadNumber(moForm, key))
-                desktop.SaveSetting(app, section, key, DecimalText(*value));
+                (void)desktop.SaveSetting(app, section, key, DecimalText(*value));
     // 3.
-    desktop.SaveSetting(app, section, "Remember", std::to_string(mnRemember));
-    desktop.SaveSetting(app, section, "MaxFontSize", std::to_string(mnMaxFontSize));
+    (void)desktop.SaveSetting(app, section, "Remember", std::to_string(mnRemember));
+    (void)desktop.SaveSetting(app, section, "MaxFontSize", std::to_string(mnMaxFontSize));
 }
 
 bool CBelvo::RememberForm() {

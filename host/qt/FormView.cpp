@@ -125,7 +125,7 @@ void FormView::Flush() {
         // round shows.
         for (auto& [form, window] : windows_)
             if (auto place = window->TakeRescuedPlace())
-                window->Model().Call("Move", {place->x(), place->y()});
+                (void)window->Model().Call("Move", {place->x(), place->y()});
         for (Control* control : std::exchange(drags_, {})) mouse_->Drag(*control);
     }
     flushing_ = false;

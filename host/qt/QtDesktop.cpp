@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "host/Control.h"
+#include "host/Numbers.h"
 
 namespace belvo {
 namespace {
@@ -256,7 +257,8 @@ void QtDesktop::ShowHelp(const std::string& file, std::int16_t /*command*/) {
 void QtDesktop::TimerChanged(Control& control) {
     const double interval = std::nearbyint(control.Number("Interval"));
     auto found = timers_.find(&control);
-    if (control.Removed() || !control.Flag("Enabled") || interval <= 0) {
+    // Not `interval <= 0`: an Interval that is no number stops the timer too.
+    if (control.Removed() || !control.Flag("Enabled") || !(interval > 0)) {
         if (found == timers_.end()) return;
         found->second->stop();
         // Deleted later, not now: this may be running inside that timer's own timeout.
@@ -270,7 +272,7 @@ void QtDesktop::TimerChanged(Control& control) {
         found = timers_.emplace(&control, timer).first;
     }
     const double longest = std::numeric_limits<int>::max();
-    found->second->start(static_cast<int>(std::min(interval, longest)));
+    found->second->start(numbers::Rounded<int>(std::min(interval, longest)).value_or(0));
 }
 
 void QtDesktop::DoEvents() {
