@@ -39,7 +39,6 @@ constexpr double kBlue = 0xC00000;    // &H00C00000&
 constexpr double kSky = 0xF0D8B0;     // &H00F0D8B0&
 constexpr double kYellow = 0x40D0F8;  // &H0040D0F8&
 constexpr double kGreen = 0x408040;   // &H00408040&
-constexpr double kButtonFace = 0x8000000F;
 
 // A control of the demo form: where it is (twips), what it says, and its status-line text.
 struct Part {
@@ -178,7 +177,7 @@ private:
         // The host's labels, check boxes and option buttons take the colour of a form.
         if (part.kind == ControlKind::Label || part.kind == ControlKind::CheckBox ||
             part.kind == ControlKind::OptionButton || part.kind == ControlKind::Frame)
-            (void)control.Set("BackColor", kButtonFace);
+            (void)control.Set("BackColor", metrics::kButtonFaceColour);
         if (part.more) part.more(control);
     }
 

@@ -44,7 +44,6 @@ constexpr ControlKind kKinds[] = {ControlKind::Label, ControlKind::TextBox,
 constexpr double kCellWidth = 900;
 constexpr double kCellHeight = 330;
 constexpr int kStep = 3;  // pixels
-constexpr double kButtonFace = 0x8000000F;
 
 int ColumnsFor(int controls) { return static_cast<int>(std::ceil(std::sqrt(controls * 1.0))); }
 
@@ -76,7 +75,7 @@ public:
             (void)control->Set("Caption", "Control " + std::to_string(i));
             // The colour the host gives labels and buttons on a form of its own.
             if (control->Kind() != ControlKind::TextBox)
-                (void)control->Set("BackColor", kButtonFace);
+                (void)control->Set("BackColor", metrics::kButtonFaceColour);
         }
         const double rows = std::ceil(controls / static_cast<double>(columns));
         (void)form.Call("Move", {0.0, 0.0, columns * kCellWidth + metrics::kFrameWidth,

@@ -6,8 +6,11 @@
 
 #include "host/Form.h"
 #include "host/Host.h"
+#include "host/Metrics.h"
+#include "resizer/HiddenControls.h"
 #include "resizer/HostAccess.h"
 #include "resizer/Numbers.h"
+#include "resizer/SwitchBoxes.h"
 #include "resizer/modBVLimit.h"
 
 namespace belvo {
@@ -16,10 +19,6 @@ using namespace hostaccess;
 using numbers::Assign;
 
 namespace {
-
-constexpr double kHiddenBelow = -1000;  // a Left below this marks a control moved out of sight
-constexpr double kHiddenShift = 75000;  // how far such a control was moved to the left
-constexpr std::int16_t kHourglass = 11;
 
 bool IsContainerType(const std::string& typeName) {
     return typeName == "PictureBox" || typeName == "Frame" || typeName == "SSTab";
@@ -93,7 +92,7 @@ void CBelvo::ResetDimensions() {
         return;
     }
     // 2.
-    Write(moForm, "MousePointer", static_cast<double>(kHourglass));
+    Write(moForm, "MousePointer", static_cast<double>(metrics::kHourglassPointer));
     // 3. A minimized form reports no usable size; a maximized one stays as it is.
     if (ReadNumber(moForm, "WindowState") == 1) Write(moForm, "WindowState", 0.0);
     // 4.
@@ -131,9 +130,9 @@ void CBelvo::ResetDimensions() {
         // 7.2 The special check boxes are parked and restricted before they are captured.
         if (firstCapture) {
             auto name = ReadText(moCtr[at], "Name");
-            if (name == "chkBVMemory")
+            if (name == kMemoryBoxName)
                 AttachChkMemory();
-            else if (name == "chkBVAutoFontSize")
+            else if (name == kAutoFontSizeBoxName)
                 AttachChkAutoFontSize();
         }
         // 7.3

@@ -6,6 +6,7 @@
 #include "resizer/CBelvo.h"
 #include "resizer/HostAccess.h"
 #include "resizer/Numbers.h"
+#include "resizer/SwitchBoxes.h"
 #include "resizer/modBelvo.h"
 
 namespace belvo {
@@ -100,7 +101,7 @@ void CBelvo::ParkCheckBox(Object* box, bool rightCorner, std::int16_t nRestricti
 }
 
 void CBelvo::AttachChkAutoFontSize() {
-    Object* box = FindCheckBox("chkBVAutoFontSize");
+    Object* box = FindCheckBox(kAutoFontSizeBoxName);
     if (box == nullptr) return;
     mchkAutoFontSize = box;
     ParkCheckBox(box, false,

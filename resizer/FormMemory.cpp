@@ -8,6 +8,7 @@
 #include "resizer/CBelvo.h"
 #include "resizer/HostAccess.h"
 #include "resizer/Numbers.h"
+#include "resizer/SwitchBoxes.h"
 #include "resizer/modBelvo.h"
 
 namespace belvo {
@@ -130,7 +131,7 @@ void CBelvo::ChkRememberForm(Object* checkBox) {
 }
 
 void CBelvo::AttachChkMemory() {
-    Object* box = FindCheckBox("chkBVMemory");
+    Object* box = FindCheckBox(kMemoryBoxName);
     if (box == nullptr) return;
     ChkRememberForm(box);
     ParkCheckBox(box, true,

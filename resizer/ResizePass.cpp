@@ -5,7 +5,9 @@
 #include <string_view>
 #include <type_traits>
 
+#include "host/Metrics.h"
 #include "resizer/CBelvo.h"
+#include "resizer/HiddenControls.h"
 #include "resizer/HostAccess.h"
 #include "resizer/Numbers.h"
 
@@ -16,9 +18,6 @@ using numbers::Assign;
 
 namespace {
 
-constexpr double kHiddenBelow = -1000;
-constexpr double kHiddenShift = 75000;
-constexpr std::int16_t kHourglass = 11;
 constexpr int kWidthAxis = 1;
 constexpr int kHeightAxis = 2;
 constexpr int kBothAxes = 3;
@@ -78,7 +77,7 @@ void CBelvo::RunResize(std::optional<Object*> vntControl) {
             return;
         }
         // 4.
-        Write(moForm, "MousePointer", static_cast<double>(kHourglass));
+        Write(moForm, "MousePointer", static_cast<double>(metrics::kHourglassPointer));
         bInResize = true;
         // 5.
         mbPlaced.assign(moCtr.size(), false);

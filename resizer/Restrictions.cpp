@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "host/Metrics.h"
 #include "resizer/CBelvo.h"
 #include "resizer/HostAccess.h"
+#include "resizer/SwitchBoxes.h"
 #include "resizer/modBelvo.h"
 
 namespace belvo {
@@ -13,7 +15,6 @@ using namespace modBelvo;
 
 namespace {
 
-constexpr std::int16_t kHourglass = 11;
 constexpr std::int16_t kPlacementFlags[] = {gnFIX_LEFT,   gnFIX_TOP,   gnFIX_RIGHT,
                                             gnFIX_BOTTOM, gnFIX_WIDTH, gnFIX_HEIGHT};
 
@@ -22,7 +23,7 @@ constexpr std::int16_t kPlacementFlags[] = {gnFIX_LEFT,   gnFIX_TOP,   gnFIX_RIG
 bool HasFlag(std::int16_t word, std::int16_t flag) { return word % (2 * flag) >= flag; }
 
 bool IsSpecialCheckBox(const std::optional<std::string>& name) {
-    return name == "chkBVMemory" || name == "chkBVAutoFontSize";
+    return name == kMemoryBoxName || name == kAutoFontSizeBoxName;
 }
 
 // How another control lies beside the enlarged one along one axis: wholly before it, wholly
@@ -74,7 +75,7 @@ void CBelvo::RestrictCtr(Object* oControl, std::int16_t nRestriction) {
         return;
     }
     // 5.
-    Write(moForm, "MousePointer", static_cast<double>(kHourglass));
+    Write(moForm, "MousePointer", static_cast<double>(metrics::kHourglassPointer));
     // 6. One row per control, in the order controls were first restricted.
     if (std::int32_t row = mnRestrictCount > 0 ? index_.RowOf(i) : 0;
         row > 0 && row <= mnRestrictCount) {
@@ -102,7 +103,7 @@ void CBelvo::RestrictAll(Object* oContainer, std::int16_t nRestriction) {
         return;
     }
     // 2.
-    Write(moForm, "MousePointer", static_cast<double>(kHourglass));
+    Write(moForm, "MousePointer", static_cast<double>(metrics::kHourglassPointer));
     // 3.
     auto found = FindCtr(oContainer);
     if (!found) {
@@ -148,7 +149,7 @@ void CBelvo::Enlarge(Object* oControl) {
         return;
     }
     // 4.
-    Write(moForm, "MousePointer", static_cast<double>(kHourglass));
+    Write(moForm, "MousePointer", static_cast<double>(metrics::kHourglassPointer));
     mbBatch = true;
     // 5.
     RestrictCtr(oControl, gnLARGEST_RESIZE);
@@ -195,9 +196,9 @@ void CBelvo::ResetRestrictedControls() {
     for (std::size_t at = 0; at < moCtr.size(); ++at) {
         auto i = static_cast<std::int16_t>(at);
         const auto& name = index_.NameOf(i);
-        if (name == "chkBVMemory")
+        if (name == kMemoryBoxName)
             AttachChkMemory();
-        else if (name == "chkBVAutoFontSize")
+        else if (name == kAutoFontSizeBoxName)
             AttachChkAutoFontSize();
     }
     // 3.

@@ -28,12 +28,11 @@
 #include <vector>
 
 #include "host/Control.h"
+#include "host/Metrics.h"
 #include "host/Numbers.h"
 
 namespace belvo {
 namespace {
-
-constexpr double kTwipsPerInch = 1440;
 
 // ---- Settings ----------------------------------------------------------------------------------
 
@@ -155,8 +154,8 @@ QtDesktop::~QtDesktop() = default;
 ScreenSize QtDesktop::Screen() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return {};
-    return {screen->size().width() * kTwipsPerInch / screen->logicalDotsPerInchX(),
-            screen->size().height() * kTwipsPerInch / screen->logicalDotsPerInchY()};
+    return {screen->size().width() * metrics::kTwipsPerInch / screen->logicalDotsPerInchX(),
+            screen->size().height() * metrics::kTwipsPerInch / screen->logicalDotsPerInchY()};
 }
 
 std::string QtDesktop::GetSetting(const std::string& app, const std::string& section,
