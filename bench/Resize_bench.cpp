@@ -5,6 +5,7 @@
 // above the floor.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -261,6 +262,27 @@ void BareLoop(benchmark::State& state) {
     CountPerControl(state, records.size());
 }
 BENCHMARK(BareLoop)->Arg(100)->Arg(1000)->Arg(10000);
+
+// The host's memory per text box: the heap that N text boxes placed on a form take, over N
+// (mallinfo2: the bytes in use, counted as the allocator hands them out).
+void HostMemory(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    double bytes = 0;
+    for (auto _ : state) {
+        ScriptedDesktop desktop;
+        Host host(desktop);
+        Form& form = *host.AddForm("frmMemory");
+        const std::size_t before = mallinfo2().uordblks;
+        for (int k = 0; k < count; ++k) {
+            Control* text = form.AddControl(
+                {ControlKind::TextBox, "txt" + std::to_string(k), std::nullopt, nullptr, {}});
+            (void)text->Call("Move", {120.0 * (k % 100), 60.0 * (k / 100), 100.0, 50.0});
+        }
+        bytes = static_cast<double>(mallinfo2().uordblks - before);
+    }
+    state.counters["bytes_per_text_box"] = bytes / count;
+}
+BENCHMARK(HostMemory)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Prints the usual table, and collects every cost per control to compare them at the end.
 class RatioReporter : public benchmark::ConsoleReporter {

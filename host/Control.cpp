@@ -29,9 +29,9 @@ Control::Control(Form& form, ControlKind kind, std::string name, std::optional<s
     : Object(SchemaOf(kind)),
       form_(form),
       kind_(kind),
+      index_(index),
       name_(std::move(name)),
       typeName_(std::move(typeName)),
-      index_(index),
       container_(container != nullptr ? container : &form),
       zPosition_(form.BringToFront()) {}
 

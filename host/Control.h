@@ -74,15 +74,16 @@ private:
     Status Move(std::span<const Value> args);
     void ClearOtherOptions();
 
+    // The small fields together: a form may hold thousands of controls.
     Form& form_;
     ControlKind kind_;
-    std::string name_;
-    std::string typeName_;
-    std::optional<std::int16_t> index_;
-    Object* container_;
     bool removed_ = false;
+    std::optional<std::int16_t> index_;
     std::int16_t listIndex_ = -1;
     std::int16_t pendingDrag_ = 0;
+    std::string name_;
+    std::string typeName_;
+    Object* container_;
     std::int64_t zPosition_;
     std::vector<std::string> items_;
 };

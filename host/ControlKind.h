@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "host/PropertySchema.h"
@@ -9,7 +10,7 @@ namespace belvo {
 // The kinds of control the host supplies. `Other` stands for any control known only by its type
 // name ("DBCombo", "RichTextBox", "TabStrip", "Toolbar", "StatusBar", "DBList", ...): it has a
 // rectangle and a font, and nothing else special.
-enum class ControlKind {
+enum class ControlKind : std::uint8_t {
     CheckBox,
     OptionButton,
     TextBox,
