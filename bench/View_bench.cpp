@@ -47,13 +47,12 @@ constexpr int kStep = 3;  // pixels
 
 int ColumnsFor(int controls) { return static_cast<int>(std::ceil(std::sqrt(controls * 1.0))); }
 
-// The resize as the window system makes it (offscreen, its resize event comes at once), the
-// paint that the window system then asks for, and whatever else the resize left pending (the
-// paint it requested finds nothing left to paint).
-void ResizeAndPaint(QWidget& window, int step) {
-    window.resize(window.size() + QSize(step, step));
-    window.repaint();
-    QCoreApplication::processEvents();
+// The window's inner size in pixels for `controls` controls in their cells, the same for both.
+QSize WindowSize(int controls) {
+    const int columns = ColumnsFor(controls);
+    const double rows = std::ceil(controls / static_cast<double>(columns));
+    return {static_cast<int>(columns * kCellWidth / metrics::kTwipsPerPixel),
+            static_cast<int>(rows * kCellHeight / metrics::kTwipsPerPixel)};
 }
 
 // A shown dynamic form of `controls` controls, bound to a CBelvo in its Load event.
@@ -98,6 +97,9 @@ public:
     ~DynamicForm() { cbv_.reset(); }
 
     QWidget& Window() { return *window_; }
+    // The resize as the window system makes it (offscreen, its resize event comes at once); the
+    // view turns updates off until the pass's outcome is shown.
+    void Resize(QSize size) { window_->resize(size); }
 
 private:
     QtDesktop desktop_;
@@ -140,29 +142,48 @@ public:
                     widget = new QRadioButton(caption);
                     break;
             }
+            // Free to shrink below what the widget would like, as the dynamic form's controls
+            // are: otherwise the widgets' minimum sizes, not the window, set the grid's size.
+            widget->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
             grid->addWidget(widget, i / columns, i % columns);
         }
-        const double rows = std::ceil(controls / static_cast<double>(columns));
-        window_.resize(static_cast<int>(columns * kCellWidth / metrics::kTwipsPerPixel),
-                       static_cast<int>(rows * kCellHeight / metrics::kTwipsPerPixel));
+        window_.resize(WindowSize(controls));
         window_.show();
         QCoreApplication::processEvents();
     }
 
     QWidget& Window() { return window_; }
+    // Updates off while the layout moves the widgets, as the dynamic form has them.
+    void Resize(QSize size) {
+        window_.setUpdatesEnabled(false);
+        window_.resize(size);
+        window_.setUpdatesEnabled(true);
+    }
 
 private:
     QWidget window_;
 };
 
+// The resize, the paint that the window system then asks for, and whatever else the resize left
+// pending (the paint it requested finds nothing left to paint). The step fails where a window did
+// not take the sizes it was given.
 template <class Shown>
 void Step(benchmark::State& state) {
-    Shown form(static_cast<int>(state.range(0)));
-    int step = kStep;
+    const auto controls = static_cast<int>(state.range(0));
+    Shown form(controls);
+    const QSize sizes[] = {WindowSize(controls) + QSize(kStep, kStep), WindowSize(controls)};
+    // Both start at the same size: the one their cells make, whatever they were shown at.
+    form.Resize(sizes[1]);
+    QCoreApplication::processEvents();
+    if (form.Window().size() != sizes[1]) state.SkipWithError("the window has another size");
+    std::size_t turn = 0;
     for (auto _ : state) {
-        ResizeAndPaint(form.Window(), step);
-        step = -step;
+        form.Resize(sizes[turn++ % 2]);
+        form.Window().repaint();
+        QCoreApplication::processEvents();
     }
+    if (form.Window().size() != sizes[turn % 2 == 0 ? 1 : 0])
+        state.SkipWithError("the window did not take the step's size");
 }
 
 void DynamicFormStep(benchmark::State& state) { Step<DynamicForm>(state); }

@@ -275,9 +275,11 @@ void QtDesktop::TimerChanged(Control& control) {
 }
 
 void QtDesktop::DoEvents() {
+    if (sincePump_.isValid() && sincePump_.nsecsElapsed() < kPumpInterval) return;
     ++lettingEventsRun_;
     QCoreApplication::processEvents();
     --lettingEventsRun_;
+    sincePump_.start();
 }
 
 }  // namespace belvo
