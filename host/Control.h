@@ -24,7 +24,8 @@ class Form;
 //   Text       a text box's; a change runs Change.
 //   ScaleWidth, ScaleHeight   a picture box's inner size.
 //   ListCount, ListIndex, List(i)   a list box's items; setting ListIndex runs Click.
-// Methods: Move left[, top, width, height]; ZOrder [position]; Drag [action]; SetFocus;
+// Methods: Move left[, top, width, height]; ZOrder [position] (the stacking order is counted by
+//   the form); Drag [action] (kept as PendingDrag for the view, not as a property); SetFocus;
 //   AddItem text; RemoveItem i; Clear (list box); ShowHelp (common dialog, 380 when HelpCommand
 //   is no Integer).
 class Control : public Object {
