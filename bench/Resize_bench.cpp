@@ -5,6 +5,7 @@
 // above the floor.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,7 @@
 #include "host/Metrics.h"
 #include "host/ScriptedDesktop.h"
 #include "resizer/CBelvo.h"
+#include "resizer/HostAccess.h"
 #include "resizer/modBelvo.h"
 
 namespace belvo {
@@ -87,7 +89,7 @@ public:
     Control& Add(ControlKind kind, Object* container, Area place) {
         Control* control = form_.AddControl(
             {kind, "ctl" + std::to_string(controls_.size()), std::nullopt, container, {}});
-        control->Call("Move", {place.left, place.top, place.width, place.height});
+        (void)control->Call("Move", {place.left, place.top, place.width, place.height});
         controls_.push_back(control);
         return *control;
     }
@@ -106,11 +108,12 @@ public:
 
     // Moving the form sets both sizes at once: one Resize event, one pass.
     void SizeTo(Size size) {
-        form_.Call("Move", {0.0, 0.0, size.width + metrics::kFrameWidth,
-                            size.height + metrics::kFrameHeight});
+        (void)form_.Call("Move", {0.0, 0.0, size.width + metrics::kFrameWidth,
+                                  size.height + metrics::kFrameHeight});
     }
 
     CBelvo& Cbv() { return *cbv_; }
+    Form& Model() { return form_; }
     const std::vector<Control*>& Controls() const { return controls_; }
 
 private:
@@ -261,6 +264,79 @@ void BareLoop(benchmark::State& state) {
     CountPerControl(state, records.size());
 }
 BENCHMARK(BareLoop)->Arg(100)->Arg(1000)->Arg(10000);
+
+// What a pass asks of the host for every control, without the resizer: its visibility read and
+// cleared, its type tested, its container's inner size, its Left, a Move, its font size, its
+// visibility set back. By id through the typed path (HostAccess), and by name as the resizer
+// reaches the host today.
+struct ById {
+    static constexpr Member kVisible = Member::Visible, kLeft = Member::Left,
+                            kScaleWidth = Member::ScaleWidth, kScaleHeight = Member::ScaleHeight,
+                            kFontSize = Member::FontSize;
+    static bool IsLine(const Object* control) {
+        return hostaccess::IsKind(control, ControlKind::Line);
+    }
+    static bool Move(Object* control, double left, double top, double width, double height) {
+        return hostaccess::MoveTo(control, left, top, width, height);
+    }
+};
+struct ByName {
+    static constexpr const char *kVisible = "Visible", *kLeft = "Left", *kScaleWidth = "ScaleWidth",
+                                *kScaleHeight = "ScaleHeight", *kFontSize = "FontSize";
+    static bool IsLine(const Object* control) { return hostaccess::Is(control, "Line"); }
+    static bool Move(Object* control, double left, double top, double width, double height) {
+        return hostaccess::Invoke(control, "Move", {left, top, width, height});
+    }
+};
+
+template <class Key>
+void HostAccess(benchmark::State& state) {
+    using namespace hostaccess;
+    BenchForm bench;
+    bench.FillGrid(nullptr, {0, 0, kCaptureSize.width, kCaptureSize.height},
+                   static_cast<int>(state.range(0)));
+    Form& form = bench.Model();
+    double grow = 0;
+    for (auto _ : state) {
+        grow = grow == 0 ? 15 : 0;
+        for (Control* control : form.Controls()) {
+            auto visible = ReadBool(control, Key::kVisible);
+            Write(control, Key::kVisible, false);
+            if (Key::IsLine(control)) continue;
+            auto width = ReadNumber(&form, Key::kScaleWidth).value_or(0);
+            auto height = ReadNumber(&form, Key::kScaleHeight).value_or(0);
+            auto left = ReadNumber(control, Key::kLeft).value_or(0);
+            Key::Move(control, left + grow, width / 100, height / 100, 200 + grow);
+            Write(control, Key::kFontSize, 8.0);
+            if (visible) Write(control, Key::kVisible, *visible);
+        }
+        benchmark::ClobberMemory();
+    }
+    CountPerControl(state, form.Controls().size());
+}
+BENCHMARK(HostAccess<ById>)->Name("HostAccess/by_id")->Arg(1000)->Arg(10000);
+BENCHMARK(HostAccess<ByName>)->Name("HostAccess/by_name")->Arg(1000)->Arg(10000);
+
+// The host's memory per text box: the heap that N text boxes placed on a form take, over N
+// (mallinfo2: the bytes in use, counted as the allocator hands them out).
+void HostMemory(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    double bytes = 0;
+    for (auto _ : state) {
+        ScriptedDesktop desktop;
+        Host host(desktop);
+        Form& form = *host.AddForm("frmMemory");
+        const std::size_t before = mallinfo2().uordblks;
+        for (int k = 0; k < count; ++k) {
+            Control* text = form.AddControl(
+                {ControlKind::TextBox, "txt" + std::to_string(k), std::nullopt, nullptr, {}});
+            (void)text->Call("Move", {120.0 * (k % 100), 60.0 * (k / 100), 100.0, 50.0});
+        }
+        bytes = static_cast<double>(mallinfo2().uordblks - before);
+    }
+    state.counters["bytes_per_text_box"] = bytes / count;
+}
+BENCHMARK(HostMemory)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Prints the usual table, and collects every cost per control to compare them at the end.
 class RatioReporter : public benchmark::ConsoleReporter {

@@ -27,7 +27,6 @@
 #include <string>
 #include <vector>
 
-#include "bench/LiveResize.h"
 #include "host/Host.h"
 #include "host/Metrics.h"
 #include "host/qt/FormView.h"
@@ -44,9 +43,17 @@ constexpr ControlKind kKinds[] = {ControlKind::Label, ControlKind::TextBox,
 // Controls in a grid of cells this large, each control a little smaller than its cell.
 constexpr double kCellWidth = 900;
 constexpr double kCellHeight = 330;
-constexpr double kButtonFace = 0x8000000F;
+constexpr int kStep = 3;  // pixels
 
 int ColumnsFor(int controls) { return static_cast<int>(std::ceil(std::sqrt(controls * 1.0))); }
+
+// The window's inner size in pixels for `controls` controls in their cells, the same for both.
+QSize WindowSize(int controls) {
+    const int columns = ColumnsFor(controls);
+    const double rows = std::ceil(controls / static_cast<double>(columns));
+    return {static_cast<int>(columns * kCellWidth / metrics::kTwipsPerPixel),
+            static_cast<int>(rows * kCellHeight / metrics::kTwipsPerPixel)};
+}
 
 // A shown dynamic form of `controls` controls, bound to a CBelvo in its Load event.
 class DynamicForm {
@@ -61,16 +68,17 @@ public:
                                                 std::nullopt,
                                                 nullptr,
                                                 {}});
-            control->Call("Move",
-                          {(i % columns) * kCellWidth + 60, (i / columns) * kCellHeight + 30,
-                           kCellWidth - 120, kCellHeight - 60});
-            control->Set("Caption", "Control " + std::to_string(i));
+            (void)control->Call("Move",
+                                {(i % columns) * kCellWidth + 60, (i / columns) * kCellHeight + 30,
+                                 kCellWidth - 120, kCellHeight - 60});
+            (void)control->Set("Caption", "Control " + std::to_string(i));
             // The colour the host gives labels and buttons on a form of its own.
-            if (control->Kind() != ControlKind::TextBox) control->Set("BackColor", kButtonFace);
+            if (control->Kind() != ControlKind::TextBox)
+                (void)control->Set("BackColor", metrics::kButtonFaceColour);
         }
         const double rows = std::ceil(controls / static_cast<double>(columns));
-        form.Call("Move", {0.0, 0.0, columns * kCellWidth + metrics::kFrameWidth,
-                           rows * kCellHeight + metrics::kFrameHeight});
+        (void)form.Call("Move", {0.0, 0.0, columns * kCellWidth + metrics::kFrameWidth,
+                                 rows * kCellHeight + metrics::kFrameHeight});
         form.On("Load", [this, &form](EventArgs&) {
             cbv_ = std::make_unique<CBelvo>(host_);
             cbv_->Form(&form);
@@ -89,6 +97,9 @@ public:
     ~DynamicForm() { cbv_.reset(); }
 
     QWidget& Window() { return *window_; }
+    // The resize as the window system makes it (offscreen, its resize event comes at once); the
+    // view turns updates off until the pass's outcome is shown.
+    void Resize(QSize size) { window_->resize(size); }
 
 private:
     QtDesktop desktop_;
@@ -131,25 +142,48 @@ public:
                     widget = new QRadioButton(caption);
                     break;
             }
+            // Free to shrink below what the widget would like, as the dynamic form's controls
+            // are: otherwise the widgets' minimum sizes, not the window, set the grid's size.
+            widget->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
             grid->addWidget(widget, i / columns, i % columns);
         }
-        const double rows = std::ceil(controls / static_cast<double>(columns));
-        window_.resize(static_cast<int>(columns * kCellWidth / metrics::kTwipsPerPixel),
-                       static_cast<int>(rows * kCellHeight / metrics::kTwipsPerPixel));
+        window_.resize(WindowSize(controls));
         window_.show();
         QCoreApplication::processEvents();
     }
 
     QWidget& Window() { return window_; }
+    // Updates off while the layout moves the widgets, as the dynamic form has them.
+    void Resize(QSize size) {
+        window_.setUpdatesEnabled(false);
+        window_.resize(size);
+        window_.setUpdatesEnabled(true);
+    }
 
 private:
     QWidget window_;
 };
 
+// The resize, the paint that the window system then asks for, and whatever else the resize left
+// pending (the paint it requested finds nothing left to paint). The step fails where a window did
+// not take the sizes it was given.
 template <class Shown>
 void Step(benchmark::State& state) {
-    Shown form(static_cast<int>(state.range(0)));
-    DragSteps(state, form.Window());
+    const auto controls = static_cast<int>(state.range(0));
+    Shown form(controls);
+    const QSize sizes[] = {WindowSize(controls) + QSize(kStep, kStep), WindowSize(controls)};
+    // Both start at the same size: the one their cells make, whatever they were shown at.
+    form.Resize(sizes[1]);
+    QCoreApplication::processEvents();
+    if (form.Window().size() != sizes[1]) state.SkipWithError("the window has another size");
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        form.Resize(sizes[turn++ % 2]);
+        form.Window().repaint();
+        QCoreApplication::processEvents();
+    }
+    if (form.Window().size() != sizes[turn % 2 == 0 ? 1 : 0])
+        state.SkipWithError("the window did not take the step's size");
 }
 
 void DynamicFormStep(benchmark::State& state) { Step<DynamicForm>(state); }

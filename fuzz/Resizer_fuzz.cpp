@@ -124,14 +124,14 @@ private:
     void BuildForm() {
         if (in_.ConsumeBool()) {
             parent_ = host_.AddMDIForm("MDIMain");
-            form_.Set("MDIChild", in_.ConsumeBool());
-            parent_->Set("Width", Place());
-            parent_->Set("Height", Place());
+            (void)form_.Set("MDIChild", in_.ConsumeBool());
+            (void)parent_->Set("Width", Place());
+            (void)parent_->Set("Height", Place());
         }
-        form_.Set("BorderStyle", static_cast<double>(in_.ConsumeIntegralInRange(0, 2)));
-        if (in_.ConsumeBool()) form_.Set("ScaleMode", 3.0);
-        form_.Set("Width", Place());
-        form_.Set("Height", Place());
+        (void)form_.Set("BorderStyle", static_cast<double>(in_.ConsumeIntegralInRange(0, 2)));
+        if (in_.ConsumeBool()) (void)form_.Set("ScaleMode", 3.0);
+        (void)form_.Set("Width", Place());
+        (void)form_.Set("Height", Place());
         form_.On("Resize", [this](EventArgs&) {
             if (cbv_) cbv_->Resize();
         });
@@ -178,26 +178,26 @@ private:
         if (spec.kind == ControlKind::Line)
             SetLineEnds(*control);
         else
-            control->Call("Move", {Place(), Place(), Place(), Place()});
-        if (in_.ConsumeBool()) control->Set("FontSize", in_.PickValueInArray(kPlaces));
+            (void)control->Call("Move", {Place(), Place(), Place(), Place()});
+        if (in_.ConsumeBool()) (void)control->Set("FontSize", in_.PickValueInArray(kPlaces));
         return control;
     }
 
     void SetLineEnds(Control& line) {
-        for (const char* end : {"X1", "Y1", "X2", "Y2"}) line.Set(end, Place());
+        for (const char* end : {"X1", "Y1", "X2", "Y2"}) (void)line.Set(end, Place());
     }
 
     // The user drags a border or the program sizes the form: its Resize event runs at once.
     void ResizeForm() {
         switch (in_.ConsumeIntegralInRange(0, 2)) {
             case 0:
-                form_.Set("Width", Place());
+                (void)form_.Set("Width", Place());
                 return;
             case 1:
-                form_.Set("Height", Place());
+                (void)form_.Set("Height", Place());
                 return;
             default:
-                form_.Call("Move", {Place(), Place(), Place(), Place()});
+                (void)form_.Call("Move", {Place(), Place(), Place(), Place()});
                 return;
         }
     }
@@ -295,7 +295,7 @@ private:
                 return;
             case Op::Moved:
                 if (Control* control = MadeControl(); control != nullptr && in_.ConsumeBool())
-                    control->Call("Move", {Place(), Place(), Place(), Place()});
+                    (void)control->Call("Move", {Place(), Place(), Place(), Place()});
                 cbv.Moved(Target());
                 return;
             case Op::MinWidth:
@@ -342,23 +342,24 @@ private:
                 ResizeForm();
                 return;
             case Op::WindowState:
-                form_.Set("WindowState", static_cast<double>(in_.ConsumeIntegralInRange(0, 3)));
+                (void)form_.Set("WindowState",
+                                static_cast<double>(in_.ConsumeIntegralInRange(0, 3)));
                 return;
             case Op::Visible:
                 if (in_.ConsumeBool())
                     host_.Show(form_);
                 else
-                    form_.Set("Visible", false);
+                    (void)form_.Set("Visible", false);
                 return;
             case Op::ControlMove:
                 if (Control* control = MadeControl())
-                    control->Call("Move", {Place(), Place(), Place(), Place()});
+                    (void)control->Call("Move", {Place(), Place(), Place(), Place()});
                 return;
             case Op::LineEnds:
                 if (Control* control = MadeControl()) SetLineEnds(*control);
                 return;
             case Op::Container:
-                if (Control* control = MadeControl()) control->Set("Container", Target());
+                if (Control* control = MadeControl()) (void)control->Set("Container", Target());
                 return;
             case Op::Remove:
                 if (Control* control = MadeControl()) form_.RemoveControl(*control);

@@ -24,8 +24,10 @@ class Form;
 //   Text       a text box's; a change runs Change.
 //   ScaleWidth, ScaleHeight   a picture box's inner size.
 //   ListCount, ListIndex, List(i)   a list box's items; setting ListIndex runs Click.
-// Methods: Move left[, top, width, height]; ZOrder [position]; Drag [action]; SetFocus;
-//   AddItem text; RemoveItem i; Clear (list box); ShowHelp (common dialog).
+// Methods: Move left[, top, width, height]; ZOrder [position] (the stacking order is counted by
+//   the form); Drag [action] (kept as PendingDrag for the view, not as a property); SetFocus;
+//   AddItem text; RemoveItem i; Clear (list box); ShowHelp (common dialog, 380 when HelpCommand
+//   is no Integer).
 class Control : public Object {
 public:
     // `typeName` is used only for ControlKind::Other.
@@ -34,6 +36,9 @@ public:
 
     std::string TypeName() const override;
     bool IsA(std::string_view typeName) const override;
+    bool IsKind(ControlKind kind) const override {
+        return kind_ == ControlKind::Other ? typeName_ == KindTypeName(kind) : kind_ == kind;
+    }
 
     ControlKind Kind() const { return kind_; }
     Form& Owner() const { return form_; }
@@ -45,39 +50,43 @@ public:
     // Stacking order among its container's controls: a higher value lies in front.
     std::int64_t ZPosition() const { return zPosition_; }
     const std::vector<std::string>& Items() const { return items_; }
+    // The action of the latest Drag (0 cancel, 1 begin, 2 drop; 0 before any), which the view
+    // carries out when it hears of the call.
+    std::int16_t PendingDrag() const { return pendingDrag_; }
 
-    // Typed access for application code; a failing property reads as empty, 0 or False.
-    std::string Caption() { return Text("Caption"); }
-    std::string Text() { return Text("Text"); }
-    double Number(std::string_view property);
-    std::string Text(std::string_view property);
-    bool Flag(std::string_view property);
+    using Object::Text;
+    std::string Caption() const { return Text(Member::Caption); }
+    std::string Text() const { return Text(Member::Text); }
 
     void MarkRemoved() { removed_ = true; }
 
 protected:
-    Result<Value> DoGet(std::string_view property) override;
-    Status DoSet(std::string_view property, Value value) override;
-    Result<Value> DoCall(std::string_view method, const std::vector<Value>& args) override;
+    Result<Value> DoGet(Member property) const override;
+    Status DoSet(Member property, Value value) override;
+    Result<Value> DoCall(Member method, std::span<const Value> args) override;
     void FillEventArgs(EventArgs& args) const override { args.index = index_; }
-    void Changed(std::string_view property) override;
+    void Changed(Member member) override;
 
 private:
-    Status SetValue(Value value);
-    Status SetListIndex(Value value);
-    Status Move(const std::vector<Value>& args);
+    Status SetContainer(const Value& value);
+    Status SetValue(const Value& value);
+    Status SetListIndex(const Value& value);
+    Result<Value> CallListMethod(Member method, std::span<const Value> args);
+    Status Move(std::span<const Value> args);
     void ClearOtherOptions();
 
+    // The small fields together: a form may hold thousands of controls.
     Form& form_;
     ControlKind kind_;
+    bool removed_ = false;
+    std::optional<std::int16_t> index_;
+    std::int16_t listIndex_ = -1;
+    std::int16_t pendingDrag_ = 0;
     std::string name_;
     std::string typeName_;
-    std::optional<std::int16_t> index_;
     Object* container_;
-    bool removed_ = false;
     std::int64_t zPosition_;
     std::vector<std::string> items_;
-    std::int16_t listIndex_ = -1;
 };
 
 }  // namespace belvo

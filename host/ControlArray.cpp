@@ -3,8 +3,15 @@
 #include <algorithm>
 
 #include "host/Control.h"
+#include "host/Numbers.h"
 
 namespace belvo {
+
+namespace {
+const PropertySchema kNoProperties({});
+}  // namespace
+
+ControlArray::ControlArray(std::string name) : Object(kNoProperties), name_(std::move(name)) {}
 
 Control* ControlArray::Item(std::int16_t index) const {
     for (Control* member : members_)
@@ -12,22 +19,23 @@ Control* ControlArray::Item(std::int16_t index) const {
     return nullptr;
 }
 
-Result<Value> ControlArray::DoGet(std::string_view property) {
+Result<Value> ControlArray::DoGet(Member property) const {
     std::vector<std::int16_t> indexes;
     for (Control* member : members_)
         if (!member->Removed()) indexes.push_back(*member->Index());
-    if (property == "Count") return static_cast<double>(indexes.size());
-    if ((property == "LBound" || property == "UBound") && !indexes.empty()) {
+    if (property == Member::Count) return static_cast<double>(indexes.size());
+    if ((property == Member::LBound || property == Member::UBound) && !indexes.empty()) {
         auto [low, high] = std::minmax_element(indexes.begin(), indexes.end());
-        return static_cast<double>(property == "LBound" ? *low : *high);
+        return static_cast<double>(property == Member::LBound ? *low : *high);
     }
     return HostError::NoSuchProperty;
 }
 
-Result<Value> ControlArray::DoCall(std::string_view method, const std::vector<Value>& args) {
-    if (method != "Item" || args.size() != 1) return HostError::NoSuchProperty;
-    auto index = AsNumber(args[0]);
-    Control* member = index ? Item(static_cast<std::int16_t>(*index)) : nullptr;
+Result<Value> ControlArray::DoCall(Member method, std::span<const Value> args) {
+    if (method != Member::Item || args.size() != 1) return HostError::NoSuchProperty;
+    auto number = AsNumber(args[0]);
+    auto index = number ? numbers::ToInteger(*number) : std::nullopt;
+    Control* member = index ? Item(*index) : nullptr;
     if (member == nullptr) return HostError::InvalidValue;
     return static_cast<Object*>(member);
 }

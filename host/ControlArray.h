@@ -12,10 +12,10 @@ class Control;
 
 // A control array passed as one object, without an index. It has no Name (reading it fails with
 // 438, as the host's own arrays do); its members are reached with Item(index), and it knows
-// Count, LBound and UBound. The form owns it.
+// Count, LBound and UBound. The form owns it. Item of an index that is no Integer fails with 380.
 class ControlArray : public Object {
 public:
-    explicit ControlArray(std::string name) : name_(std::move(name)) {}
+    explicit ControlArray(std::string name);
 
     std::string TypeName() const override { return "Object"; }
     bool IsA(std::string_view typeName) const override { return typeName == "Object"; }
@@ -26,8 +26,8 @@ public:
     void Add(Control& member) { members_.push_back(&member); }
 
 protected:
-    Result<Value> DoGet(std::string_view property) override;
-    Result<Value> DoCall(std::string_view method, const std::vector<Value>& args) override;
+    Result<Value> DoGet(Member property) const override;
+    Result<Value> DoCall(Member method, std::span<const Value> args) override;
 
 private:
     std::string name_;

@@ -1,8 +1,11 @@
 #include "host/ControlKind.h"
 
 #include <array>
+#include <cassert>
 #include <utility>
 #include <vector>
+
+#include "host/Metrics.h"
 
 namespace belvo {
 namespace {
@@ -21,11 +24,10 @@ enum Group : unsigned {
 constexpr unsigned kRectangle = kPlace | kSize | kShown | kMouse;
 constexpr unsigned kWindowed = kRectangle | kEnabled | kFont | kColors;
 
-using Entry = std::pair<const char*, Value>;
+using Entry = PropertySchema::Entry;
 
 // Colours are the host's &H00BBGGRR& values.
 constexpr double kWindowColour = 0x80000005;  // system colour: window background
-constexpr double kButtonColour = 0x8000000F;  // system colour: button face
 constexpr double kTextColour = 0x80000008;    // system colour: window text
 
 struct KindRow {
@@ -42,86 +44,96 @@ const std::array<KindRow, 16>& KindTable() {
          "CheckBox",
          kWindowed | kCaption,
          false,
-         {{"Value", 0.0}, {"Alignment", 0.0}}},
+         {{Member::Value, 0.0}, {Member::Alignment, 0.0}}},
         {ControlKind::OptionButton,
          "OptionButton",
          kWindowed | kCaption,
          false,
-         {{"Value", false}, {"Alignment", 0.0}}},
+         {{Member::Value, false}, {Member::Alignment, 0.0}}},
         {ControlKind::TextBox,
          "TextBox",
          kWindowed,
          false,
-         {{"Text", std::string()},
-          {"MultiLine", false},
-          {"ScrollBars", 0.0},
-          {"Alignment", 0.0},
-          {"Locked", false}}},
+         {{Member::Text, std::string()},
+          {Member::MultiLine, false},
+          {Member::ScrollBars, 0.0},
+          {Member::Alignment, 0.0},
+          {Member::Locked, false}}},
         {ControlKind::Label,
          "Label",
          kWindowed | kCaption,
          false,
-         {{"Alignment", 0.0}, {"BorderStyle", 0.0}, {"WordWrap", false}, {"AutoSize", false}}},
+         {{Member::Alignment, 0.0},
+          {Member::BorderStyle, 0.0},
+          {Member::WordWrap, false},
+          {Member::AutoSize, false}}},
         {ControlKind::CommandButton,
          "CommandButton",
          kWindowed | kCaption,
          false,
-         {{"Default", false}, {"Cancel", false}}},
-        {ControlKind::ListBox, "ListBox", kWindowed, false, {{"MultiSelect", 0.0}}},
+         {{Member::Default, false}, {Member::Cancel, false}}},
+        {ControlKind::ListBox, "ListBox", kWindowed, false, {{Member::MultiSelect, 0.0}}},
         {ControlKind::Image,
          "Image",
          kRectangle | kEnabled,
          false,
-         {{"Picture", std::string()}, {"Stretch", false}, {"BorderStyle", 0.0}}},
-        {ControlKind::Frame, "Frame", kWindowed | kCaption, true, {{"BorderStyle", 1.0}}},
+         {{Member::Picture, std::string()}, {Member::Stretch, false}, {Member::BorderStyle, 0.0}}},
+        {ControlKind::Frame, "Frame", kWindowed | kCaption, true, {{Member::BorderStyle, 1.0}}},
         {ControlKind::PictureBox,
          "PictureBox",
          kWindowed,
          true,
-         {{"BorderStyle", 1.0}, {"Picture", std::string()}, {"AutoRedraw", false}}},
+         {{Member::BorderStyle, 1.0},
+          {Member::Picture, std::string()},
+          {Member::AutoRedraw, false}}},
         {ControlKind::Line,
          "Line",
          kShown,
          false,
-         {{"X1", 0.0},
-          {"Y1", 0.0},
-          {"X2", 0.0},
-          {"Y2", 0.0},
-          {"BorderColor", kTextColour},
-          {"BorderWidth", 1.0}}},
+         {{Member::X1, 0.0},
+          {Member::Y1, 0.0},
+          {Member::X2, 0.0},
+          {Member::Y2, 0.0},
+          {Member::BorderColor, kTextColour},
+          {Member::BorderWidth, 1.0}}},
         {ControlKind::Shape,
          "Shape",
          kRectangle,
          false,
-         {{"Shape", 0.0},
-          {"BorderColor", kTextColour},
-          {"BackColor", kWindowColour},
-          {"BackStyle", 0.0}}},
-        {ControlKind::Timer, "Timer", kPlace | kEnabled, false, {{"Interval", 0.0}}},
+         {{Member::Shape, 0.0},
+          {Member::BorderColor, kTextColour},
+          {Member::BackColor, kWindowColour},
+          {Member::BackStyle, 0.0}}},
+        {ControlKind::Timer, "Timer", kPlace | kEnabled, false, {{Member::Interval, 0.0}}},
         {ControlKind::CommonDialog,
          "CommonDialog",
          kPlace,
          false,
-         {{"HelpFile", std::string()}, {"HelpCommand", 0.0}}},
+         {{Member::HelpFile, std::string()}, {Member::HelpCommand, 0.0}}},
         {ControlKind::VScrollBar,
          "VScrollBar",
          kRectangle | kEnabled,
          false,
-         {{"Min", 0.0},
-          {"Max", 32767.0},
-          {"Value", 0.0},
-          {"SmallChange", 1.0},
-          {"LargeChange", 1.0}}},
-        {ControlKind::SSTab, "SSTab", kWindowed | kCaption, true, {{"Tab", 0.0}, {"Tabs", 3.0}}},
+         {{Member::Min, 0.0},
+          {Member::Max, 32767.0},
+          {Member::Value, 0.0},
+          {Member::SmallChange, 1.0},
+          {Member::LargeChange, 1.0}}},
+        {ControlKind::SSTab,
+         "SSTab",
+         kWindowed | kCaption,
+         true,
+         {{Member::Tab, 0.0}, {Member::Tabs, 3.0}}},
         {ControlKind::Other, "", kWindowed | kCaption, false, {}},
     }};
     return table;
 }
 
+// The table lists the kinds in the order of the enumeration, so a kind is its row's place.
 const KindRow& RowOf(ControlKind kind) {
-    for (const KindRow& row : KindTable())
-        if (row.kind == kind) return row;
-    return KindTable().back();
+    const KindRow& row = KindTable()[static_cast<std::size_t>(kind)];
+    assert(row.kind == kind);
+    return row;
 }
 
 }  // namespace
@@ -138,29 +150,38 @@ bool IsContainerKind(ControlKind kind) { return RowOf(kind).container; }
 
 bool HasRectangle(ControlKind kind) { return (RowOf(kind).groups & kSize) != 0; }
 
-std::map<std::string, Value, std::less<>> InitialProperties(ControlKind kind) {
-    const KindRow& row = RowOf(kind);
-    std::map<std::string, Value, std::less<>> properties{{"Name", std::string()},
-                                                         {"Tag", std::string()}};
+const PropertySchema& SchemaOf(ControlKind kind) {
     static const std::vector<std::pair<unsigned, std::vector<Entry>>> groups{
-        {kPlace, {{"Left", 0.0}, {"Top", 0.0}}},
-        {kSize, {{"Width", 0.0}, {"Height", 0.0}}},
-        {kShown, {{"Visible", true}}},
-        {kEnabled, {{"Enabled", true}}},
+        {kPlace, {{Member::Left, 0.0}, {Member::Top, 0.0}}},
+        {kSize, {{Member::Width, 0.0}, {Member::Height, 0.0}}},
+        {kShown, {{Member::Visible, true}}},
+        {kEnabled, {{Member::Enabled, true}}},
         {kFont,
-         {{"FontSize", 8.25}, {"FontName", std::string("MS Sans Serif")}, {"FontBold", false}}},
-        {kCaption, {{"Caption", std::string()}}},
-        {kColors, {{"BackColor", kButtonColour}, {"ForeColor", kTextColour}}},
-        {kMouse, {{"MousePointer", 0.0}, {"DragMode", 0.0}}},
+         {{Member::FontSize, 8.25},
+          {Member::FontName, std::string("MS Sans Serif")},
+          {Member::FontBold, false}}},
+        {kCaption, {{Member::Caption, std::string()}}},
+        {kColors,
+         {{Member::BackColor, metrics::kButtonFaceColour}, {Member::ForeColor, kTextColour}}},
+        {kMouse, {{Member::MousePointer, 0.0}, {Member::DragMode, 0.0}}},
     };
-    for (const auto& [group, entries] : groups)
-        if ((row.groups & group) != 0)
-            for (const auto& [name, value] : entries) properties.insert_or_assign(name, value);
-    for (const auto& [name, value] : row.extras) properties.insert_or_assign(name, value);
-    // Only what the user types into or picks from has the window's background.
-    if (kind == ControlKind::TextBox || kind == ControlKind::ListBox)
-        properties["BackColor"] = kWindowColour;
-    return properties;
+    auto build = [](const KindRow& row) {
+        std::vector<Entry> entries{{Member::Tag, std::string()}};
+        for (const auto& [group, members] : groups)
+            if ((row.groups & group) != 0)
+                entries.insert(entries.end(), members.begin(), members.end());
+        entries.insert(entries.end(), row.extras.begin(), row.extras.end());
+        // Only what the user types into or picks from has the window's background.
+        if (row.kind == ControlKind::TextBox || row.kind == ControlKind::ListBox)
+            entries.emplace_back(Member::BackColor, kWindowColour);
+        return PropertySchema(entries);
+    };
+    static const std::vector<PropertySchema> schemas = [&build] {
+        std::vector<PropertySchema> built;
+        for (const KindRow& row : KindTable()) built.push_back(build(row));
+        return built;
+    }();
+    return schemas[static_cast<std::size_t>(kind)];
 }
 
 }  // namespace belvo

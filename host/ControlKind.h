@@ -1,17 +1,16 @@
 #pragma once
 
-#include <map>
-#include <string>
+#include <cstdint>
 #include <string_view>
 
-#include "host/Value.h"
+#include "host/PropertySchema.h"
 
 namespace belvo {
 
 // The kinds of control the host supplies. `Other` stands for any control known only by its type
 // name ("DBCombo", "RichTextBox", "TabStrip", "Toolbar", "StatusBar", "DBList", ...): it has a
 // rectangle and a font, and nothing else special.
-enum class ControlKind {
+enum class ControlKind : std::uint8_t {
     CheckBox,
     OptionButton,
     TextBox,
@@ -40,7 +39,8 @@ bool IsContainerKind(ControlKind kind);
 // Whether the kind has Move, ZOrder and Drag (it has a rectangle on its container).
 bool HasRectangle(ControlKind kind);
 
-// Every property a control of the kind has, with its value when the control is created.
-std::map<std::string, Value, std::less<>> InitialProperties(ControlKind kind);
+// Every property a control of the kind stores, with its value when the control is created (a
+// control's Name is its own, not stored). Built once; lives as long as the program.
+const PropertySchema& SchemaOf(ControlKind kind);
 
 }  // namespace belvo

@@ -8,50 +8,62 @@
 
 namespace belvo {
 
+namespace {
+
+const PropertySchema& FormSchema(bool mdiForm) {
+    static const auto build = [](bool mdi) {
+        std::vector<PropertySchema::Entry> entries{
+            {Member::Caption, std::string()}, {Member::Visible, false},
+            {Member::WindowState, 0.0},       {Member::MousePointer, 0.0},
+            {Member::Enabled, true},          {Member::Tag, std::string()},
+            {Member::Icon, std::string()},    {Member::BackColor, metrics::kButtonFaceColour}};
+        if (mdi) {
+            entries.emplace_back(Member::AutoShowChildren, true);
+        } else {
+            entries.insert(entries.end(),
+                           {{Member::MDIChild, false},
+                            {Member::BorderStyle, 2.0},
+                            {Member::ScaleMode, static_cast<double>(metrics::kScaleTwips)},
+                            {Member::ControlBox, true},
+                            {Member::MinButton, true},
+                            {Member::MaxButton, true},
+                            {Member::KeyPreview, false}});
+        }
+        return PropertySchema(entries);
+    };
+    static const PropertySchema form = build(false);
+    static const PropertySchema mdi = build(true);
+    return mdiForm ? mdi : form;
+}
+
+}  // namespace
+
 Form::Form(Host& host, std::string name, bool mdiForm)
-    : host_(host), name_(std::move(name)), mdiForm_(mdiForm) {
-    properties_ = {
-        {"Name", name_},        {"Caption", name_},      {"Visible", false},
-        {"WindowState", 0.0},   {"MousePointer", 0.0},   {"Enabled", true},
-        {"Tag", std::string()}, {"Icon", std::string()}, {"BackColor", 0x8000000F * 1.0}};
-    if (mdiForm_) {
-        properties_.insert({"AutoShowChildren", true});
-    } else {
-        properties_.insert({{"MDIChild", false},
-                            {"BorderStyle", 2.0},
-                            {"ScaleMode", static_cast<double>(metrics::kScaleTwips)},
-                            {"ControlBox", true},
-                            {"MinButton", true},
-                            {"MaxButton", true},
-                            {"KeyPreview", false}});
-    }
+    : Object(FormSchema(mdiForm)), host_(host), name_(std::move(name)), mdiForm_(mdiForm) {
+    (void)properties_.Write(Member::Caption, name_);
 }
 
 bool Form::IsA(std::string_view typeName) const {
     return typeName == (mdiForm_ ? "MDIForm" : "Form") || typeName == name_;
 }
 
-double Form::Number(std::string_view property) {
-    auto got = Get(property);
-    return got ? AsNumber(got.value()).value_or(0) : 0;
-}
-
 double Form::FrameWidth() const {
-    return !mdiForm_ && Stored("BorderStyle") == 0 ? 0 : metrics::kFrameWidth;
+    return !mdiForm_ && properties_.Number(Member::BorderStyle) == 0 ? 0 : metrics::kFrameWidth;
 }
 
 double Form::FrameHeight() const {
-    return !mdiForm_ && Stored("BorderStyle") == 0 ? 0 : metrics::kFrameHeight;
+    return !mdiForm_ && properties_.Number(Member::BorderStyle) == 0 ? 0 : metrics::kFrameHeight;
 }
 
 Form::Rect Form::Effective() const {
-    switch (static_cast<int>(Stored("WindowState"))) {
+    switch (static_cast<int>(properties_.Number(Member::WindowState))) {
         case 1:
             return {normal_.left, normal_.top, metrics::kMinimizedWidth, metrics::kMinimizedHeight};
         case 2: {
             Form* parent = host_.MDIParent();
-            if (!mdiForm_ && parent != nullptr && Stored("MDIChild") != 0)
-                return {0, 0, parent->Number("ScaleWidth"), parent->Number("ScaleHeight")};
+            if (!mdiForm_ && parent != nullptr && properties_.Number(Member::MDIChild) != 0)
+                return {0, 0, parent->Number(Member::ScaleWidth),
+                        parent->Number(Member::ScaleHeight)};
             ScreenSize screen = host_.GetDesktop().Screen();
             return {0, 0, screen.width, screen.height};
         }
@@ -60,30 +72,42 @@ Form::Rect Form::Effective() const {
     }
 }
 
-Result<Value> Form::DoGet(std::string_view property) {
-    Rect now = Effective();
-    if (property == "Left") return now.left;
-    if (property == "Top") return now.top;
-    if (property == "Width") return now.width;
-    if (property == "Height") return now.height;
-    if (property == "ScaleWidth" || property == "ScaleHeight") {
-        bool across = property == "ScaleWidth";
-        double inner =
-            std::max(0.0, across ? now.width - FrameWidth() : now.height - FrameHeight());
-        bool pixels = !mdiForm_ && Stored("ScaleMode") == metrics::kScalePixels;
-        return pixels ? inner / metrics::kTwipsPerPixel : inner;
+Result<Value> Form::DoGet(Member property) const {
+    switch (property) {
+        case Member::Name:
+            return name_;
+        case Member::Left:
+            return Effective().left;
+        case Member::Top:
+            return Effective().top;
+        case Member::Width:
+            return Effective().width;
+        case Member::Height:
+            return Effective().height;
+        case Member::ScaleWidth:
+        case Member::ScaleHeight: {
+            Rect now = Effective();
+            double inner =
+                std::max(0.0, property == Member::ScaleWidth ? now.width - FrameWidth()
+                                                             : now.height - FrameHeight());
+            bool pixels =
+                !mdiForm_ && properties_.Number(Member::ScaleMode) == metrics::kScalePixels;
+            return pixels ? inner / metrics::kTwipsPerPixel : inner;
+        }
+        default:
+            return Object::DoGet(property);
     }
-    return Object::DoGet(property);
 }
 
-Status Form::DoSet(std::string_view property, Value value) {
-    if (property == "Name" || property == "ScaleWidth" || property == "ScaleHeight")
+Status Form::DoSet(Member property, Value value) {
+    if (property == Member::Name || property == Member::ScaleWidth ||
+        property == Member::ScaleHeight)
         return HostError::ReadOnly;
     // Whether a form is an MDI child is settled at design, before it is first loaded.
-    if (property == "MDIChild" && loaded_) return HostError::ReadOnly;
-    if (property == "WindowState") return SetWindowState(value);
-    if (property == "Visible") return SetVisible(value);
-    static constexpr std::string_view kPlace[] = {"Left", "Top", "Width", "Height"};
+    if (property == Member::MDIChild && loaded_) return HostError::ReadOnly;
+    if (property == Member::WindowState) return SetWindowState(value);
+    if (property == Member::Visible) return SetVisible(value);
+    static constexpr Member kPlace[] = {Member::Left, Member::Top, Member::Width, Member::Height};
     for (std::size_t i = 0; i < 4; ++i) {
         if (property != kPlace[i]) continue;
         auto number = AsNumber(value);
@@ -95,8 +119,8 @@ Status Form::DoSet(std::string_view property, Value value) {
     return Object::DoSet(property, std::move(value));
 }
 
-Result<Value> Form::DoCall(std::string_view method, const std::vector<Value>& args) {
-    if (method != "Move") return HostError::NoSuchProperty;
+Result<Value> Form::DoCall(Member method, std::span<const Value> args) {
+    if (method != Member::Move) return HostError::NoSuchProperty;
     if (args.empty() || args.size() > 4) return HostError::InvalidCall;
     std::optional<double> place[4];
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -112,7 +136,7 @@ Result<Value> Form::DoCall(std::string_view method, const std::vector<Value>& ar
 
 Status Form::Place(std::optional<double> left, std::optional<double> top,
                    std::optional<double> width, std::optional<double> height) {
-    if (Stored("WindowState") != 0) return HostError::SizeWhileMinMax;
+    if (properties_.Number(Member::WindowState) != 0) return HostError::SizeWhileMinMax;
     if ((width && *width < 0) || (height && *height < 0)) return HostError::InvalidValue;
     Rect before = normal_;
     normal_ = {left.value_or(before.left), top.value_or(before.top), width.value_or(before.width),
@@ -124,8 +148,8 @@ Status Form::Place(std::optional<double> left, std::optional<double> top,
 Status Form::SetWindowState(const Value& value) {
     auto state = AsNumber(value);
     if (!state || (*state != 0 && *state != 1 && *state != 2)) return HostError::InvalidValue;
-    if (*state == Stored("WindowState")) return {};
-    properties_["WindowState"] = *state;
+    if (*state == properties_.Number(Member::WindowState)) return {};
+    properties_.PutNumber(Member::WindowState, *state);
     Raise("Resize");
     return {};
 }
@@ -134,14 +158,14 @@ Status Form::SetVisible(const Value& value) {
     auto visible = AsBool(value);
     if (!visible) return HostError::InvalidValue;
     if (*visible && !loaded_) host_.Load(*this);
-    bool wasVisible = Stored("Visible") != 0;
-    properties_["Visible"] = *visible;
+    bool wasVisible = properties_.Number(Member::Visible) != 0;
+    properties_.PutFlag(Member::Visible, *visible);
     if (*visible && !wasVisible) Raise("Resize");
     return {};
 }
 
-void Form::Changed(std::string_view property) {
-    if (HostObserver* observer = host_.Observer()) observer->Changed(*this, property);
+void Form::Changed(Member member) {
+    if (HostObserver* observer = host_.Observer()) observer->Changed(*this, member);
 }
 
 Control* Form::AddControl(const ControlSpec& spec) {
@@ -166,6 +190,7 @@ Control* Form::AddControl(const ControlSpec& spec) {
                                                spec.typeName));
     Control* control = owned_.back().get();
     controls_.push_back(control);
+    if (!spec.index) named_.emplace(control->Name(), control);
     if (spec.index) {
         if (array == nullptr)
             array = arrays_.emplace(spec.name, std::make_unique<ControlArray>(spec.name))
@@ -179,6 +204,7 @@ Control* Form::AddControl(const ControlSpec& spec) {
 void Form::RemoveControl(Control& control) {
     if (&control.Owner() != this || control.Removed()) return;
     control.MarkRemoved();
+    if (!control.Index()) named_.erase(control.Name());
     controls_.erase(std::remove(controls_.begin(), controls_.end(), &control), controls_.end());
     if (control.Kind() == ControlKind::Timer) host_.GetDesktop().TimerChanged(control);
     if (HostObserver* observer = host_.Observer()) observer->ControlRemoved(control);
@@ -189,9 +215,8 @@ void Form::RemoveControl(Control& control) {
 }
 
 Control* Form::ControlNamed(std::string_view name) const {
-    for (Control* control : controls_)
-        if (!control->Index() && control->Name() == name) return control;
-    return nullptr;
+    auto found = named_.find(name);
+    return found == named_.end() ? nullptr : found->second;
 }
 
 ControlArray* Form::Array(std::string_view name) const {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "host/Control.h"
@@ -62,17 +64,18 @@ public:
     Control* ControlNamed(std::string_view name) const;
     ControlArray* Array(std::string_view name) const;
 
-    // Typed access for application code; a failing property reads as 0.
-    double Number(std::string_view property);
+    // Stacking order of the form's controls: a value above, or below, every one given so far.
+    std::int64_t BringToFront() { return ++front_; }
+    std::int64_t SendToBack() { return --back_; }
 
     // Lifetime, driven by the host.
     void MarkLoaded(bool loaded) { loaded_ = loaded; }
 
 protected:
-    Result<Value> DoGet(std::string_view property) override;
-    Status DoSet(std::string_view property, Value value) override;
-    Result<Value> DoCall(std::string_view method, const std::vector<Value>& args) override;
-    void Changed(std::string_view property) override;
+    Result<Value> DoGet(Member property) const override;
+    Status DoSet(Member property, Value value) override;
+    Result<Value> DoCall(Member method, std::span<const Value> args) override;
+    void Changed(Member member) override;
 
 private:
     struct Rect {
@@ -95,6 +98,10 @@ private:
     Rect normal_{0, 0, 0, 0};
     std::vector<std::unique_ptr<Control>> owned_;
     std::vector<Control*> controls_;
+    // The live controls outside arrays, by name (keys are the controls' own names).
+    std::unordered_map<std::string_view, Control*> named_;
+    std::int64_t front_ = 0;
+    std::int64_t back_ = 0;
     std::map<std::string, std::unique_ptr<ControlArray>, std::less<>> arrays_;
 };
 

@@ -37,7 +37,7 @@ void Host::Load(Form& form) {
 
 void Host::Show(Form& form) {
     Load(form);
-    if (form.Loaded()) form.Set("Visible", true);
+    if (form.Loaded()) (void)form.Set(Member::Visible, true);
 }
 
 bool Host::Unload(Form& form) {
@@ -45,7 +45,7 @@ bool Host::Unload(Form& form) {
     EventArgs args;
     form.Raise("Unload", args);
     if (args.cancel) return false;
-    form.Set("Visible", false);
+    (void)form.Set(Member::Visible, false);
     form.MarkLoaded(false);
     loaded_.erase(std::remove(loaded_.begin(), loaded_.end(), &form), loaded_.end());
     return true;

@@ -21,7 +21,7 @@ enum class HostError : std::int32_t {
 };
 
 // Outcome of a host access that gives nothing back.
-class Status {
+class [[nodiscard]] Status {
 public:
     Status() = default;
     Status(HostError error) : error_(error) {}  // NOLINT: implicit so that `return HostError::X;`
@@ -35,7 +35,7 @@ private:
 
 // A value, or the host error that stood in its way.
 template <class T>
-class Result {
+class [[nodiscard]] Result {
 public:
     Result(HostError error) : state_(error) {}  // NOLINT: implicit, as for a plain return
     // Anything a T can be made of, so that `return 2.0;` works for a Result<Value>.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include "host/Member.h"
 
 namespace belvo {
 
@@ -14,7 +14,7 @@ class HostObserver {
 public:
     virtual ~HostObserver() = default;
     // A property was set, or a method (Move, ZOrder, AddItem, ...) changed the object.
-    virtual void Changed(Object& object, std::string_view property) = 0;
+    virtual void Changed(Object& object, Member member) = 0;
     virtual void ControlAdded(Control& control) = 0;
     // The control is still allocated, and answers every access with error 91.
     virtual void ControlRemoved(Control& control) = 0;

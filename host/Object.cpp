@@ -1,34 +1,89 @@
 #include "host/Object.h"
 
+#include <algorithm>
+
 namespace belvo {
 
-Result<Value> Object::Get(std::string_view property) {
+Object::~Object() = default;
+
+Result<Value> Object::Get(Member property) const {
     if (HostError error = FailureOf(property); error != HostError::None) return error;
     return DoGet(property);
 }
 
-Status Object::Set(std::string_view property, Value value) {
+Result<Value> Object::Get(std::string_view property) const {
+    if (auto member = MemberOf(property)) return Get(*member);
+    return UnknownMember(property);
+}
+
+Status Object::Set(Member property, Value value) {
     if (HostError error = FailureOf(property); error != HostError::None) return error;
     Status done = DoSet(property, std::move(value));
     if (done.ok()) Changed(property);
     return done;
 }
 
-Result<Value> Object::Call(std::string_view method, const std::vector<Value>& args) {
+Status Object::Set(std::string_view property, Value value) {
+    if (auto member = MemberOf(property)) return Set(*member, std::move(value));
+    return UnknownMember(property);
+}
+
+Result<Value> Object::Call(Member method, std::span<const Value> args) {
     if (HostError error = FailureOf(method); error != HostError::None) return error;
     Result<Value> done = DoCall(method, args);
     if (done.ok()) Changed(method);
     return done;
 }
 
-void Object::FailProperty(std::string name, HostError error) { failures_[std::move(name)] = error; }
+Result<Value> Object::Call(std::string_view method, const std::vector<Value>& args) {
+    if (auto member = MemberOf(method)) return Call(*member, args);
+    return UnknownMember(method);
+}
+
+double Object::NumberIn(const Result<Value>& got) {
+    return got ? AsNumber(got.value()).value_or(0) : 0;
+}
+
+std::string Object::TextIn(const Result<Value>& got) {
+    return got ? AsText(got.value()).value_or(std::string()) : std::string();
+}
+
+bool Object::FlagIn(const Result<Value>& got) { return got && AsBool(got.value()).value_or(false); }
+
+void Object::FailProperty(std::string_view name, HostError error) {
+    if (!failures_) failures_ = std::make_unique<Failures>();
+    if (auto member = MemberOf(name)) {
+        failures_->byId[static_cast<std::size_t>(*member)] = error;
+        return;
+    }
+    auto& byName = failures_->byName;
+    auto found = std::find_if(byName.begin(), byName.end(),
+                              [name](const auto& failure) { return failure.first == name; });
+    if (found != byName.end())
+        found->second = error;
+    else
+        byName.emplace_back(name, error);
+}
+
+HostError Object::UnknownMember(std::string_view name) const {
+    if (failures_)
+        for (const auto& [failing, error] : failures_->byName)
+            if (failing == name && error != HostError::None) return error;
+    return HostError::NoSuchProperty;
+}
 
 void Object::On(std::string event, Handler handler) {
-    handlers_[std::move(event)] = std::move(handler);
+    auto found = std::find_if(handlers_.begin(), handlers_.end(),
+                              [&event](const auto& entry) { return entry.first == event; });
+    if (found != handlers_.end())
+        found->second = std::move(handler);
+    else
+        handlers_.emplace_back(std::move(event), std::move(handler));
 }
 
 void Object::Raise(std::string_view event, EventArgs& args) {
-    auto found = handlers_.find(event);
+    auto found = std::find_if(handlers_.begin(), handlers_.end(),
+                              [event](const auto& entry) { return entry.first == event; });
     if (found == handlers_.end()) return;
     FillEventArgs(args);
     // A copy: the handler may replace itself or unload the object's form.
@@ -41,50 +96,12 @@ void Object::Raise(std::string_view event) {
     Raise(event, args);
 }
 
-Result<Value> Object::DoGet(std::string_view property) {
-    auto found = properties_.find(property);
-    if (found == properties_.end()) return HostError::NoSuchProperty;
-    return found->second;
+Result<Value> Object::DoGet(Member property) const { return properties_.Read(property); }
+
+Status Object::DoSet(Member property, Value value) {
+    return properties_.Write(property, std::move(value));
 }
 
-Status Object::DoSet(std::string_view property, Value value) {
-    return Store(property, std::move(value));
-}
-
-Result<Value> Object::DoCall(std::string_view, const std::vector<Value>&) {
-    return HostError::NoSuchProperty;
-}
-
-Status Object::Store(std::string_view property, Value value) {
-    auto found = properties_.find(property);
-    if (found == properties_.end()) return HostError::NoSuchProperty;
-    Value& slot = found->second;
-    if (std::holds_alternative<bool>(slot)) {
-        auto flag = AsBool(value);
-        if (!flag) return HostError::InvalidValue;
-        slot = *flag;
-    } else if (std::holds_alternative<double>(slot)) {
-        auto number = AsNumber(value);
-        if (!number) return HostError::InvalidValue;
-        slot = *number;
-    } else if (std::holds_alternative<std::string>(slot)) {
-        if (!std::holds_alternative<std::string>(value)) return HostError::InvalidValue;
-        slot = std::move(value);
-    } else {
-        slot = std::move(value);
-    }
-    return {};
-}
-
-double Object::Stored(std::string_view property) const {
-    auto found = properties_.find(property);
-    if (found == properties_.end()) return 0;
-    return AsNumber(found->second).value_or(0);
-}
-
-HostError Object::FailureOf(std::string_view name) const {
-    auto found = failures_.find(name);
-    return found == failures_.end() ? HostError::None : found->second;
-}
+Result<Value> Object::DoCall(Member, std::span<const Value>) { return HostError::NoSuchProperty; }
 
 }  // namespace belvo

@@ -1,22 +1,31 @@
 #pragma once
 
+#include <array>
 #include <functional>
-#include <map>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "host/ControlKind.h"
 #include "host/EventArgs.h"
 #include "host/HostError.h"
+#include "host/Member.h"
+#include "host/PropertySchema.h"
+#include "host/PropertyStore.h"
 #include "host/Value.h"
 
 namespace belvo {
 
 // Anything the host hands out by reference: forms, controls, control arrays, the screen.
 //
-// Properties and methods are reached by name. Every access can fail with a numbered host error
-// (438 for a property the object does not have); nothing throws. Tests can make any property or
-// method fail from now on with FailProperty, to exercise the callers' skip rules.
+// Properties and methods are reached by id (Member), or by name at the edges (scenarios, tests),
+// which interns the name and goes the same way; a name the host does not know fails with 438.
+// Every access can fail with a numbered host error (438 for a member the object does not have);
+// nothing throws. Tests can make any property or method fail from now on with FailProperty, to
+// exercise the callers' skip rules.
 //
 // Events are raised synchronously on the calling thread; a handler may call back into the host
 // and so re-enter whatever raised the event.
@@ -24,24 +33,38 @@ class Object {
 public:
     using Handler = std::function<void(EventArgs&)>;
 
-    Object() = default;
+    // `schema` lays out the properties the object stores; it must outlive the object.
+    explicit Object(const PropertySchema& schema) : properties_(schema) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    virtual ~Object() = default;
+    virtual ~Object();
 
     // The host's type name: a control's kind ("PictureBox", "Frame", ...), for a form its Name.
     virtual std::string TypeName() const = 0;
     // The host's is-a test ("Line", "SSTab", "Form", "MDIForm", "CheckBox", ...).
     virtual bool IsA(std::string_view typeName) const = 0;
+    // IsA(KindTypeName(kind)) without comparing texts: only a control is of a control kind.
+    virtual bool IsKind(ControlKind) const { return false; }
 
-    Result<Value> Get(std::string_view property);
+    Result<Value> Get(Member property) const;
+    Result<Value> Get(std::string_view property) const;
+    Status Set(Member property, Value value);
     Status Set(std::string_view property, Value value);
     // Methods such as Move, ZOrder, AddItem; a method that gives a result returns it.
+    Result<Value> Call(Member method, std::span<const Value> args = {});
     Result<Value> Call(std::string_view method, const std::vector<Value>& args = {});
 
+    // Typed access for application code; a failing property reads as 0, empty or False.
+    double Number(Member property) const { return NumberIn(Get(property)); }
+    double Number(std::string_view property) const { return NumberIn(Get(property)); }
+    std::string Text(Member property) const { return TextIn(Get(property)); }
+    std::string Text(std::string_view property) const { return TextIn(Get(property)); }
+    bool Flag(Member property) const { return FlagIn(Get(property)); }
+    bool Flag(std::string_view property) const { return FlagIn(Get(property)); }
+
     // From now on every Get, Set and Call of `name` fails with `error`.
-    void FailProperty(std::string name, HostError error = HostError::NoSuchProperty);
-    void ClearFailures() { failures_.clear(); }
+    void FailProperty(std::string_view name, HostError error = HostError::NoSuchProperty);
+    void ClearFailures() { failures_.reset(); }
 
     // Installs the handler of `event` ("Click", "Resize", ...), replacing an earlier one.
     void On(std::string event, Handler handler);
@@ -50,27 +73,35 @@ public:
     void Raise(std::string_view event);
 
 protected:
-    virtual Result<Value> DoGet(std::string_view property);
-    virtual Status DoSet(std::string_view property, Value value);
-    virtual Result<Value> DoCall(std::string_view method, const std::vector<Value>& args);
+    virtual Result<Value> DoGet(Member property) const;
+    virtual Status DoSet(Member property, Value value);
+    virtual Result<Value> DoCall(Member method, std::span<const Value> args);
     virtual void FillEventArgs(EventArgs&) const {}
-    // Tells whoever follows the model that `property` (or what method `property` did) changed.
-    virtual void Changed(std::string_view) {}
+    // Tells whoever follows the model that `member` (or what the method `member` did) changed.
+    virtual void Changed(Member) {}
 
-    // Properties kept exactly as written. A name that is not here is not a property of the object.
-    std::map<std::string, Value, std::less<>> properties_;
-
-    // Stores `value` when the property exists; the stored value's kind stays the property's kind
-    // (a Boolean property takes a number as True or False, a number property a Boolean as -1, 0).
-    Status Store(std::string_view property, Value value);
-    // Number stored in a property this object is known to have.
-    double Stored(std::string_view property) const;
+    // Properties kept exactly as written, in the slots of the object's kind.
+    PropertyStore properties_;
 
 private:
-    std::map<std::string, HostError, std::less<>> failures_;
-    std::map<std::string, Handler, std::less<>> handlers_;
+    // Injected failures: by id for the members the host knows, by name for any other.
+    struct Failures {
+        std::array<HostError, kMemberCount> byId{};
+        std::vector<std::pair<std::string, HostError>> byName;
+    };
 
-    HostError FailureOf(std::string_view name) const;
+    static double NumberIn(const Result<Value>& got);
+    static std::string TextIn(const Result<Value>& got);
+    static bool FlagIn(const Result<Value>& got);
+
+    HostError FailureOf(Member member) const {
+        return failures_ ? failures_->byId[static_cast<std::size_t>(member)] : HostError::None;
+    }
+    // The injected failure of a name the host does not know, else 438.
+    HostError UnknownMember(std::string_view name) const;
+
+    std::unique_ptr<Failures> failures_;
+    std::vector<std::pair<std::string, Handler>> handlers_;
 };
 
 }  // namespace belvo

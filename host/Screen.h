@@ -10,27 +10,30 @@ namespace belvo {
 // desktop reports them now), TwipsPerPixelX and TwipsPerPixelY, and MousePointer.
 class Screen : public Object {
 public:
-    explicit Screen(Desktop& desktop) : desktop_(desktop) {
-        properties_ = {{"MousePointer", 0.0},
-                       {"TwipsPerPixelX", metrics::kTwipsPerPixel},
-                       {"TwipsPerPixelY", metrics::kTwipsPerPixel}};
-    }
+    explicit Screen(Desktop& desktop) : Object(Schema()), desktop_(desktop) {}
 
     std::string TypeName() const override { return "Screen"; }
     bool IsA(std::string_view typeName) const override { return typeName == "Screen"; }
 
 protected:
-    Result<Value> DoGet(std::string_view property) override {
-        if (property == "Width") return desktop_.Screen().width;
-        if (property == "Height") return desktop_.Screen().height;
+    Result<Value> DoGet(Member property) const override {
+        if (property == Member::Width) return desktop_.Screen().width;
+        if (property == Member::Height) return desktop_.Screen().height;
         return Object::DoGet(property);
     }
-    Status DoSet(std::string_view property, Value value) override {
-        if (property != "MousePointer") return HostError::ReadOnly;
+    Status DoSet(Member property, Value value) override {
+        if (property != Member::MousePointer) return HostError::ReadOnly;
         return Object::DoSet(property, std::move(value));
     }
 
 private:
+    static const PropertySchema& Schema() {
+        static const PropertySchema schema({{Member::MousePointer, 0.0},
+                                            {Member::TwipsPerPixelX, metrics::kTwipsPerPixel},
+                                            {Member::TwipsPerPixelY, metrics::kTwipsPerPixel}});
+        return schema;
+    }
+
     Desktop& desktop_;
 };
 

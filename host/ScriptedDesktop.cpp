@@ -32,7 +32,7 @@ std::int16_t ScriptedDesktop::MsgBox(const std::string& prompt, std::int16_t but
 
 void ScriptedDesktop::TimerChanged(Control& timer) {
     armed_.erase(std::remove(armed_.begin(), armed_.end(), &timer), armed_.end());
-    if (!timer.Removed() && timer.Flag("Enabled") && timer.Number("Interval") > 0)
+    if (!timer.Removed() && timer.Flag(Member::Enabled) && timer.Number(Member::Interval) > 0)
         armed_.push_back(&timer);
 }
 

@@ -7,8 +7,11 @@
 
 #include "host/Form.h"
 #include "host/Host.h"
+#include "host/Metrics.h"
+#include "resizer/HiddenControls.h"
 #include "resizer/HostAccess.h"
 #include "resizer/Numbers.h"
+#include "resizer/SwitchBoxes.h"
 #include "resizer/modBVLimit.h"
 
 namespace belvo {
@@ -18,9 +21,6 @@ using modBVLimit::Misuse;
 using numbers::Assign;
 
 namespace {
-
-constexpr double kHiddenShift = 75000;  // how far such a control was moved to the left
-constexpr std::int16_t kHourglass = 11;
 
 bool IsContainerType(const std::string& typeName) {
     return typeName == "PictureBox" || typeName == "Frame" || typeName == "SSTab";
@@ -96,7 +96,7 @@ void CBelvo::MDIForm(Object* mdiForm) {
 void CBelvo::ResetDimensions() {
     if (!Bound("ResetDimensions method")) return;
     // Show the hourglass for the whole capture.
-    Write(moForm, "MousePointer", static_cast<double>(kHourglass));
+    Write(moForm, "MousePointer", static_cast<double>(metrics::kHourglassPointer));
     // A minimized form reports no usable size; a maximized one stays as it is.
     if (ReadNumber(moForm, "WindowState") == 1) Write(moForm, "WindowState", 0.0);
     // Measure the form.
@@ -142,9 +142,9 @@ void CBelvo::ResetDimensions() {
         // The special check boxes are parked and restricted before they are captured.
         if (firstCapture) {
             auto name = ReadText(moCtr[at], "Name");
-            if (name == "chkBVMemory")
+            if (name == kMemoryBoxName)
                 AttachChkMemory();
-            else if (name == "chkBVAutoFontSize")
+            else if (name == kAutoFontSizeBoxName)
                 AttachChkAutoFontSize();
         }
         // Capture the control's place, size and container.

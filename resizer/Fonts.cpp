@@ -6,6 +6,7 @@
 #include "resizer/CBelvo.h"
 #include "resizer/HostAccess.h"
 #include "resizer/Numbers.h"
+#include "resizer/SwitchBoxes.h"
 #include "resizer/modBelvo.h"
 
 namespace belvo {
@@ -92,7 +93,7 @@ void CBelvo::ParkCheckBox(Object* box, bool rightCorner, std::int16_t nRestricti
 }
 
 void CBelvo::AttachChkAutoFontSize() {
-    Object* box = FindCheckBox("chkBVAutoFontSize");
+    Object* box = FindCheckBox(kAutoFontSizeBoxName);
     if (box == nullptr) return;
     mchkAutoFontSize = box;
     ParkCheckBox(box, false,

@@ -9,6 +9,7 @@
 #include "resizer/HostAccess.h"
 #include "resizer/Numbers.h"
 #include "resizer/StoredNumber.h"
+#include "resizer/SwitchBoxes.h"
 #include "resizer/modBelvo.h"
 
 namespace belvo {
@@ -38,8 +39,8 @@ CBelvo::~CBelvo() {
         if (mnRemember == 1) {
             if (moForm != nullptr) SaveSettings();
         } else {
-            desktop.SaveSetting(desktop.AppTitle(), Section(), "Remember",
-                                std::to_string(mnRemember));
+            (void)desktop.SaveSetting(desktop.AppTitle(), Section(), "Remember",
+                                      std::to_string(mnRemember));
         }
     } catch (...) {
     }
@@ -90,14 +91,15 @@ void CBelvo::SaveSettings() {
     Desktop& desktop = host_.GetDesktop();
     const std::string app = desktop.AppTitle();
     const std::string section = Section();
+    // (void) below: the class has no way to report a failed save; the store says so itself.
     // A minimized or maximized form leaves the placement of its last normal window.
     if (ReadNumber(moForm, "WindowState") == 0)
         for (const char* key : {"Left", "Top", "Width", "Height"})
             if (auto value = ReadNumber(moForm, key))
-                desktop.SaveSetting(app, section, key, DecimalText(*value));
+                (void)desktop.SaveSetting(app, section, key, DecimalText(*value));
     // The switches are always written.
-    desktop.SaveSetting(app, section, "Remember", std::to_string(mnRemember));
-    desktop.SaveSetting(app, section, "MaxFontSize", std::to_string(mnMaxFontSize));
+    (void)desktop.SaveSetting(app, section, "Remember", std::to_string(mnRemember));
+    (void)desktop.SaveSetting(app, section, "MaxFontSize", std::to_string(mnMaxFontSize));
 }
 
 bool CBelvo::RememberForm() {
@@ -120,7 +122,7 @@ void CBelvo::ChkRememberForm(Object* checkBox) {
 }
 
 void CBelvo::AttachChkMemory() {
-    Object* box = FindCheckBox("chkBVMemory");
+    Object* box = FindCheckBox(kMemoryBoxName);
     if (box == nullptr) return;
     ChkRememberForm(box);
     ParkCheckBox(box, true,

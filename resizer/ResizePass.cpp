@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string_view>
 
+#include "host/Metrics.h"
 #include "resizer/CBelvo.h"
+#include "resizer/HiddenControls.h"
 #include "resizer/HostAccess.h"
 #include "resizer/Numbers.h"
 #include "resizer/Placement.h"
@@ -17,9 +19,6 @@ using numbers::Assign;
 
 namespace {
 
-constexpr double kHiddenBelow = -1000;
-constexpr double kHiddenShift = 75000;
-constexpr std::int16_t kHourglass = 11;
 constexpr int kWidthAxis = 1;
 constexpr int kHeightAxis = 2;
 constexpr int kBothAxes = 3;
@@ -89,7 +88,7 @@ void CBelvo::RunResize(std::optional<Object*> vntControl) {
             return;
         }
         // Show the hourglass for the length of the pass.
-        Write(moForm, "MousePointer", static_cast<double>(kHourglass));
+        Write(moForm, "MousePointer", static_cast<double>(metrics::kHourglassPointer));
         bInResize = true;
         // No control is placed yet in this pass.
         mbPlaced.assign(moCtr.size(), false);

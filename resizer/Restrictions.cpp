@@ -1,8 +1,10 @@
 // Restrictions: which of a control's distances and sizes stay fixed while its container changes.
 
+#include "host/Metrics.h"
 #include "resizer/CBelvo.h"
 #include "resizer/HostAccess.h"
 #include "resizer/RestrictionWord.h"
+#include "resizer/SwitchBoxes.h"
 #include "resizer/modBelvo.h"
 
 namespace belvo {
@@ -13,9 +15,8 @@ using namespace modBelvo;
 
 namespace {
 
-constexpr std::int16_t kHourglass = 11;
 bool IsSpecialCheckBox(const std::optional<std::string>& name) {
-    return name == "chkBVMemory" || name == "chkBVAutoFontSize";
+    return name == kMemoryBoxName || name == kAutoFontSizeBoxName;
 }
 
 // How another control lies beside the enlarged one along one axis: wholly before it, wholly
@@ -42,7 +43,7 @@ void CBelvo::RestrictCtr(Object* oControl, std::int16_t nRestriction) {
         return;
     }
     // Show the hourglass while the row is recorded.
-    Write(moForm, "MousePointer", static_cast<double>(kHourglass));
+    Write(moForm, "MousePointer", static_cast<double>(metrics::kHourglassPointer));
     // One row per control, in the order controls were first restricted.
     if (std::int32_t row = mnRestrictCount > 0 ? index_.RowOf(i) : 0;
         row > 0 && row <= mnRestrictCount) {
@@ -63,7 +64,7 @@ void CBelvo::RestrictCtr(Object* oControl, std::int16_t nRestriction) {
 void CBelvo::RestrictAll(Object* oContainer, std::int16_t nRestriction) {
     if (!Bound("RestrictAll method")) return;
     // Show the hourglass while the rows are recorded.
-    Write(moForm, "MousePointer", static_cast<double>(kHourglass));
+    Write(moForm, "MousePointer", static_cast<double>(metrics::kHourglassPointer));
     // Which container; the form is -1.
     auto found = FindCtr(oContainer);
     if (!found) {
@@ -107,7 +108,7 @@ void CBelvo::Enlarge(Object* oControl) {
         return;
     }
     // Record the rows without laying out each control.
-    Write(moForm, "MousePointer", static_cast<double>(kHourglass));
+    Write(moForm, "MousePointer", static_cast<double>(metrics::kHourglassPointer));
     mbBatch = true;
     // The enlarged control keeps all four distances, replacing an earlier restriction.
     RestrictCtr(oControl, gnLARGEST_RESIZE);
@@ -147,9 +148,9 @@ void CBelvo::ResetRestrictedControls() {
     for (std::size_t at = 0; at < moCtr.size(); ++at) {
         auto i = static_cast<std::int32_t>(at);
         const auto& name = index_.NameOf(i);
-        if (name == "chkBVMemory")
+        if (name == kMemoryBoxName)
             AttachChkMemory();
-        else if (name == "chkBVAutoFontSize")
+        else if (name == kAutoFontSizeBoxName)
             AttachChkAutoFontSize();
     }
     // Lay the whole form out without the developer's restrictions.

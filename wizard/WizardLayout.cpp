@@ -413,12 +413,12 @@ bool BuildControls(Form& form, const std::vector<ControlRow>& rows) {
         if (row.kind == ControlKind::Line) {
             const char* ends[] = {"X1", "Y1", "X2", "Y2"};
             const double at[] = {row.left, row.top, row.width, row.height};
-            for (int i = 0; i < 4; ++i) control->Set(ends[i], at[i]);
+            for (int i = 0; i < 4; ++i) (void)control->Set(ends[i], at[i]);
         } else if (HasRectangle(row.kind)) {
-            control->Call("Move", {row.left, row.top, row.width, row.height});
+            (void)control->Call("Move", {row.left, row.top, row.width, row.height});
         }
-        if (row.caption != nullptr) control->Set("Caption", std::string(row.caption));
-        control->Set("Tag", std::string(row.tag));
+        if (row.caption != nullptr) (void)control->Set("Caption", std::string(row.caption));
+        (void)control->Set("Tag", std::string(row.tag));
         for (const LoadProperty& property : row.state)
             if (!control->Set(property.name, property.value).ok()) return false;
     }

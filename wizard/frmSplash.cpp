@@ -22,9 +22,9 @@ constexpr double kPicturePixelsHigh = 235;  // 3525 twips
 Control& AddPicture(Form& form) {
     Control& picture =
         *form.AddControl({ControlKind::Image, "imgBelvo", std::nullopt, nullptr, {}});
-    picture.Set("Stretch", true);
-    picture.Set("Picture", std::string("belvo/pictures/splash.svg"));
-    picture.Call("Move", {0.0, 0.0, kPicturePixelsWide, kPicturePixelsHigh});
+    (void)picture.Set("Stretch", true);
+    (void)picture.Set("Picture", std::string("belvo/pictures/splash.svg"));
+    (void)picture.Call("Move", {0.0, 0.0, kPicturePixelsWide, kPicturePixelsHigh});
     return picture;
 }
 
@@ -32,14 +32,14 @@ Control& AddPicture(Form& form) {
 
 frmSplash::frmSplash(Host& host)
     : host_(host), form_(*host.AddForm("frmSplash")), imgBelvo_(AddPicture(form_)) {
-    form_.Set("Caption", std::string("Belvo Wizard"));
-    form_.Set("BorderStyle", 1.0);
-    form_.Set("MinButton", false);
-    form_.Set("MaxButton", false);
-    form_.Set("ControlBox", false);
-    form_.Set("ScaleMode", static_cast<double>(metrics::kScalePixels));
-    form_.Set("Width", static_cast<double>(kDesignWidth));
-    form_.Set("Height", static_cast<double>(kDesignHeight));
+    (void)form_.Set("Caption", std::string("Belvo Wizard"));
+    (void)form_.Set("BorderStyle", 1.0);
+    (void)form_.Set("MinButton", false);
+    (void)form_.Set("MaxButton", false);
+    (void)form_.Set("ControlBox", false);
+    (void)form_.Set("ScaleMode", static_cast<double>(metrics::kScalePixels));
+    (void)form_.Set("Width", static_cast<double>(kDesignWidth));
+    (void)form_.Set("Height", static_cast<double>(kDesignHeight));
     form_.On("Load", [this](EventArgs&) { Form_Load(); });
 }
 
@@ -68,10 +68,11 @@ void frmSplash::Form_Load() {
     if (width <= 0) width = kDesignWidth;
     if (height <= 0) height = kDesignHeight;
     // 7.
-    form_.Call("Move", {static_cast<double>(left), static_cast<double>(top),
-                        static_cast<double>(width), static_cast<double>(height)});
+    (void)form_.Call("Move", {static_cast<double>(left), static_cast<double>(top),
+                              static_cast<double>(width), static_cast<double>(height)});
     // 8. The picture, stretched, covers the whole inner area.
-    imgBelvo_.Call("Move", {0.0, 0.0, number(form_, "ScaleWidth"), number(form_, "ScaleHeight")});
+    (void)imgBelvo_.Call("Move",
+                         {0.0, 0.0, number(form_, "ScaleWidth"), number(form_, "ScaleHeight")});
 }
 
 }  // namespace belvo

@@ -16,8 +16,9 @@ Program Main(Host& host, const std::function<void()>& splashShown) {
     Form& wizard = program.wizard->Me();
     host.Load(wizard);
     // 3. The window opens exactly where the splash stood.
-    wizard.Call("Move", {splash.Get("Left").value_or(0.0), splash.Get("Top").value_or(0.0),
-                         splash.Get("Width").value_or(0.0), splash.Get("Height").value_or(0.0)});
+    (void)wizard.Call("Move",
+                      {splash.Get("Left").value_or(0.0), splash.Get("Top").value_or(0.0),
+                       splash.Get("Width").value_or(0.0), splash.Get("Height").value_or(0.0)});
     // 4, 5.
     host.Show(wizard);
     host.Unload(splash);

@@ -20,17 +20,17 @@ namespace {
 using namespace modBelvo;
 using wizardwindow::kPanelCount;
 
-std::string Member(const char* name, int index) {
+std::string FullName(const char* name, int index) {
     return std::string(name) + "(" + std::to_string(index) + ")";
 }
 
-std::vector<std::string> Members(const char* name, int first, int last) {
+std::vector<std::string> FullNames(const char* name, int first, int last) {
     std::vector<std::string> members;
-    for (int index = first; index <= last; ++index) members.push_back(Member(name, index));
+    for (int index = first; index <= last; ++index) members.push_back(FullName(name, index));
     return members;
 }
 
-std::string Frame(int panel) { return Member("fraWizard", panel); }
+std::string Frame(int panel) { return FullName("fraWizard", panel); }
 
 // What Form_Load asks of the window's instance, in its order, after binding it.
 struct LoadCall {
@@ -42,9 +42,9 @@ struct LoadCall {
 const std::vector<LoadCall>& LoadCalls() {
     static const std::vector<LoadCall> calls = {
         // The panels take every twip the window gains.
-        {LoadCall::Enlarge, Members("fraWizard", 0, 10)},
+        {LoadCall::Enlarge, FullNames("fraWizard", 0, 10)},
         // The check boxes on the restriction picture keep their size.
-        {LoadCall::Restrict, Members("chkRestrict", 0, 5), gnFIX_WIDTH + gnFIX_HEIGHT},
+        {LoadCall::Restrict, FullNames("chkRestrict", 0, 5), gnFIX_WIDTH + gnFIX_HEIGHT},
         {LoadCall::Restrict, {"chkExample"}, gnFIX_TOP + gnFIX_WIDTH + gnFIX_HEIGHT},
         // In the code panels the large boxes grow; the others keep their distances to the
         // panel's sides, and the labels and the copy button beside the Form_Load box their
@@ -69,10 +69,10 @@ constexpr const char* kSetTag =
 }  // namespace
 
 wizBelvo::wizBelvo(Host& host) : host_(host), form_(*host.AddForm(wizardwindow::kName)) {
-    form_.Set("Caption", std::string(wizardwindow::kCaption));
-    form_.Set("Icon", std::string(wizardwindow::kIcon));
-    form_.Set("Width", wizardwindow::kInnerWidth + metrics::kFrameWidth);
-    form_.Set("Height", wizardwindow::kInnerHeight + metrics::kFrameHeight);
+    (void)form_.Set("Caption", std::string(wizardwindow::kCaption));
+    (void)form_.Set("Icon", std::string(wizardwindow::kIcon));
+    (void)form_.Set("Width", wizardwindow::kInnerWidth + metrics::kFrameWidth);
+    (void)form_.Set("Height", wizardwindow::kInnerHeight + metrics::kFrameHeight);
     BuildControls(form_, WizardRows());
     InstallHandlers();
 }
@@ -84,7 +84,7 @@ Control* wizBelvo::ControlNamed(const std::string& fullName) const {
 }
 
 void wizBelvo::Set(const std::string& fullName, const char* property, Value value) const {
-    if (Control* control = ControlNamed(fullName)) control->Set(property, std::move(value));
+    if (Control* control = ControlNamed(fullName)) (void)control->Set(property, std::move(value));
 }
 
 double wizBelvo::Number(const std::string& fullName, const char* property) const {
@@ -144,7 +144,7 @@ void wizBelvo::ShowStatus(const std::string& text) {
     if (!mbHelp) return;
     Control* help = ControlNamed("lblHelp");
     // Only a change reaches the screen: a mouse moving over one control repaints nothing.
-    if (help != nullptr && help->Caption() != text) help->Set("Caption", text);
+    if (help != nullptr && help->Caption() != text) (void)help->Set("Caption", text);
 }
 
 std::int16_t wizBelvo::SelectedOption(Object* oOptions) {
@@ -285,13 +285,13 @@ void wizBelvo::cmdClear_Click() {
     for (const char* box : {"txtMDIParent", "txtWidth", "txtHeight"}) Set(box, "Text", empty);
     // 3. The restriction boxes.
     Set("optCtrCon(0)", "Value", true);
-    for (const std::string& box : Members("chkRestrict", 0, 7)) Set(box, "Value", 0.0);
+    for (const std::string& box : FullNames("chkRestrict", 0, 7)) Set(box, "Value", 0.0);
     // 4. Both list editors, each list emptied from its last item to its first.
     for (int editor = 0; editor <= 1; ++editor) {
-        Set(Member("txtRestricted", editor), "Text", empty);
-        if (Control* list = ControlNamed(Member("lstRestricted", editor)))
+        Set(FullName("txtRestricted", editor), "Text", empty);
+        if (Control* list = ControlNamed(FullName("lstRestricted", editor)))
             for (auto item = static_cast<int>(list->Number("ListCount")) - 1; item >= 0; --item)
-                list->Call("RemoveItem", {static_cast<double>(item)});
+                (void)list->Call("RemoveItem", {static_cast<double>(item)});
     }
     // 5.
     mnLastRow = -1;
@@ -329,7 +329,7 @@ void wizBelvo::cmdClear_Click() {
     Set("txtCtrFontSize", "Enabled", false);
     // 13. The code boxes.
     Set("txtGeneralDeclarations", "Text", empty);
-    for (const std::string& box : Members("txtProcedures", 0, 3)) Set(box, "Text", empty);
+    for (const std::string& box : FullNames("txtProcedures", 0, 3)) Set(box, "Text", empty);
 }
 
 // The panels whose own handlers come with the placement, size and font panels and the code
@@ -343,7 +343,7 @@ void wizBelvo::GenerateCode() {}
 
 void wizBelvo::cmdHelp_Click() {
     Set("cdbHelp", "HelpCommand", 3.0);  // the contents
-    if (Control* help = ControlNamed("cdbHelp")) help->Call("ShowHelp");
+    if (Control* help = ControlNamed("cdbHelp")) (void)help->Call("ShowHelp");
 }
 
 void wizBelvo::chkHelp_Click() {

@@ -1,82 +1,81 @@
 #include "host/qt/Aspect.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
 namespace belvo::aspect {
 namespace {
 
-using Row = std::pair<std::string_view, unsigned>;
+using Row = std::pair<Member, unsigned>;
 
-// Sorted by name: every change the model makes is looked up here, so it is a binary search.
+// Sorted by name.
 constexpr auto kTable = std::to_array<Row>({
-    {"AddItem", kItems},
-    {"Alignment", kLook},
-    {"BackColor", kColours},
-    {"BackStyle", kLook},
-    {"BorderColor", kLook},
-    {"BorderStyle", kLook | kPlace},
-    {"BorderWidth", kLook | kPlace},
-    {"Cancel", kLook},
-    {"Caption", kCaption},
-    {"Clear", kItems},
-    {"Container", kContainer},
-    {"ControlBox", kLook},
-    {"Default", kLook},
-    {"Drag", kDrag},
-    {"Enabled", kEnabled},
-    {"FontBold", kFont},
-    {"FontName", kFont},
-    {"FontSize", kFontSize},
-    {"ForeColor", kColours},
-    {"Height", kPlace},
-    {"Icon", kLook},
-    {"LargeChange", kValue},
-    {"Left", kPlace},
-    {"ListIndex", kValue},
-    {"Locked", kLook},
-    {"Max", kValue},
-    {"MaxButton", kLook},
-    {"Min", kValue},
-    {"MinButton", kLook},
-    {"MousePointer", kCursor},
-    {"Move", kPlace},
-    {"MultiLine", kRebuild},
-    {"Picture", kLook},
-    {"RemoveItem", kItems},
-    {"ScaleMode", kScale},
-    {"ScrollBars", kLook},
-    {"SetFocus", kFocus},
-    {"Shape", kLook},
-    {"SmallChange", kValue},
-    {"Stretch", kLook},
-    {"Tab", kValue},
-    {"Tabs", kLook},
-    {"Tag", kCaption},  // the accessible name of a control without a caption
-    {"Text", kText},
-    {"Top", kPlace},
-    {"Value", kValue},
-    {"Visible", kShown},
-    {"Width", kPlace},
-    {"WindowState", kPlace | kShown},
-    {"X1", kPlace},
-    {"X2", kPlace},
-    {"Y1", kPlace},
-    {"Y2", kPlace},
-    {"ZOrder", kStacking},
+    {Member::AddItem, kItems},
+    {Member::Alignment, kLook},
+    {Member::BackColor, kColours},
+    {Member::BackStyle, kLook},
+    {Member::BorderColor, kLook},
+    {Member::BorderStyle, kLook | kPlace},
+    {Member::BorderWidth, kLook | kPlace},
+    {Member::Cancel, kLook},
+    {Member::Caption, kCaption},
+    {Member::Clear, kItems},
+    {Member::Container, kContainer},
+    {Member::ControlBox, kLook},
+    {Member::Default, kLook},
+    {Member::Drag, kDrag},
+    {Member::Enabled, kEnabled},
+    {Member::FontBold, kFont},
+    {Member::FontName, kFont},
+    {Member::FontSize, kFontSize},
+    {Member::ForeColor, kColours},
+    {Member::Height, kPlace},
+    {Member::Icon, kLook},
+    {Member::LargeChange, kValue},
+    {Member::Left, kPlace},
+    {Member::ListIndex, kValue},
+    {Member::Locked, kLook},
+    {Member::Max, kValue},
+    {Member::MaxButton, kLook},
+    {Member::Min, kValue},
+    {Member::MinButton, kLook},
+    {Member::MousePointer, kCursor},
+    {Member::Move, kPlace},
+    {Member::MultiLine, kRebuild},
+    {Member::Picture, kLook},
+    {Member::RemoveItem, kItems},
+    {Member::ScaleMode, kScale},
+    {Member::ScrollBars, kLook},
+    {Member::SetFocus, kFocus},
+    {Member::Shape, kLook},
+    {Member::SmallChange, kValue},
+    {Member::Stretch, kLook},
+    {Member::Tab, kValue},
+    {Member::Tabs, kLook},
+    {Member::Tag, kCaption},  // the accessible name of a control without a caption
+    {Member::Text, kText},
+    {Member::Top, kPlace},
+    {Member::Value, kValue},
+    {Member::Visible, kShown},
+    {Member::Width, kPlace},
+    {Member::WindowState, kPlace | kShown},
+    {Member::X1, kPlace},
+    {Member::X2, kPlace},
+    {Member::Y1, kPlace},
+    {Member::Y2, kPlace},
+    {Member::ZOrder, kStacking},
 });
 
-static_assert(std::is_sorted(kTable.begin(), kTable.end(),
-                             [](const Row& a, const Row& b) { return a.first < b.first; }));
+// Every change the model makes is looked up here, so by the member's id.
+constexpr auto kByMember = [] {
+    std::array<unsigned, kMemberCount> byMember{};
+    for (const auto& [member, aspects] : kTable)
+        byMember[static_cast<std::size_t>(member)] = aspects;
+    return byMember;
+}();
 
 }  // namespace
 
-unsigned Of(std::string_view property) {
-    auto found =
-        std::lower_bound(kTable.begin(), kTable.end(), property,
-                         [](const Row& row, std::string_view name) { return row.first < name; });
-    return found != kTable.end() && found->first == property ? found->second : 0;
-}
+unsigned Of(Member member) { return kByMember[static_cast<std::size_t>(member)]; }
 
 }  // namespace belvo::aspect

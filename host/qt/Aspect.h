@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include "host/Member.h"
 
 namespace belvo::aspect {
 
@@ -34,8 +34,8 @@ enum : unsigned {
 inline constexpr unsigned kAll = kPlace | kShown | kEnabled | kFont | kFontSize | kColours |
                                  kCursor | kCaption | kText | kValue | kItems | kLook;
 
-// The aspects that a change of `property` (or a call of the method of that name) touches; 0 for
-// a property the view does not show (Name, Interval, ...).
-unsigned Of(std::string_view property);
+// The aspects that a change of `member` (or a call of that method) touches; 0 for a property the
+// view does not show (Name, Interval, ...).
+unsigned Of(Member member);
 
 }  // namespace belvo::aspect

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "host/Control.h"
+#include "host/Numbers.h"
 #include "host/qt/Aspect.h"
 #include "host/qt/ControlFace.h"
 #include "host/qt/Faces.h"
@@ -77,7 +78,7 @@ protected:
     virtual Value NextValue(Control& model) const = 0;
 
     void nextCheckState() override {
-        input_.Run([this] { model_.Set("Value", NextValue(model_)); });
+        input_.Run([this] { (void)model_.Set("Value", NextValue(model_)); });
     }
     // The whole control takes the click, not only the box and its caption's text.
     bool hitButton(const QPoint& point) const override { return this->rect().contains(point); }
@@ -125,20 +126,21 @@ public:
     ScrollFace(Control& control, QWidget& parent, ViewInput& input)
         : QScrollBar(Qt::Vertical, &parent) {
         connect(this, &QScrollBar::valueChanged, this, [&control, &input](int value) {
-            input.Run([&control, value] { control.Set("Value", static_cast<double>(value)); });
+            input.Run(
+                [&control, value] { (void)control.Set("Value", static_cast<double>(value)); });
         });
     }
 
     QWidget& Widget() override { return *this; }
     void Apply(Control& model, unsigned aspects) override {
         if ((aspects & aspect::kValue) == 0) return;
-        const auto min = static_cast<int>(model.Number("Min"));
-        const auto max = static_cast<int>(model.Number("Max"));
+        const auto min = numbers::Rounded<int>(model.Number("Min")).value_or(0);
+        const auto max = numbers::Rounded<int>(model.Number("Max")).value_or(0);
         setInvertedAppearance(min > max);
         setRange(std::min(min, max), std::max(min, max));
-        setSingleStep(static_cast<int>(model.Number("SmallChange")));
-        setPageStep(static_cast<int>(model.Number("LargeChange")));
-        setValue(static_cast<int>(model.Number("Value")));
+        setSingleStep(numbers::Rounded<int>(model.Number("SmallChange")).value_or(0));
+        setPageStep(numbers::Rounded<int>(model.Number("LargeChange")).value_or(0));
+        setValue(numbers::Rounded<int>(model.Number("Value")).value_or(0));
     }
 };
 

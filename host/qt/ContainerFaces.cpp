@@ -10,6 +10,7 @@
 
 #include "host/Control.h"
 #include "host/Metrics.h"
+#include "host/Numbers.h"
 #include "host/qt/Aspect.h"
 #include "host/qt/ControlFace.h"
 #include "host/qt/Faces.h"
@@ -76,7 +77,7 @@ public:
         setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
         connect(bar_, &QTabBar::currentChanged, this, [&control, &input](int tab) {
             input.Run([&control, tab] {
-                control.Set("Tab", static_cast<double>(tab));
+                (void)control.Set("Tab", static_cast<double>(tab));
                 control.Raise("Click");
             });
         });
@@ -85,12 +86,12 @@ public:
     QWidget& Widget() override { return *this; }
     void Apply(Control& model, unsigned aspects) override {
         if ((aspects & aspect::kLook) != 0) {
-            const auto tabs = static_cast<int>(model.Number("Tabs"));
+            const auto tabs = numbers::Rounded<int>(model.Number("Tabs")).value_or(0);
             while (bar_->count() < tabs) bar_->addTab(QStringLiteral("Tab %1").arg(bar_->count()));
             while (bar_->count() > std::max(tabs, 0)) bar_->removeTab(bar_->count() - 1);
         }
         if ((aspects & (aspect::kLook | aspect::kValue)) != 0)
-            bar_->setCurrentIndex(static_cast<int>(model.Number("Tab")));
+            bar_->setCurrentIndex(numbers::Rounded<int>(model.Number("Tab")).value_or(0));
     }
 
 protected:

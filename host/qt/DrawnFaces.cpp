@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "host/Control.h"
+#include "host/Numbers.h"
 #include "host/qt/Aspect.h"
 #include "host/qt/ControlFace.h"
 #include "host/qt/Faces.h"
@@ -79,7 +80,7 @@ public:
     void Apply(Control& model, unsigned aspects) override {
         if ((aspects & aspect::kLook) == 0) return;
         colour_ = HostColor(model.Number("BorderColor"));
-        width_ = std::max(1, static_cast<int>(model.Number("BorderWidth")));
+        width_ = std::max(1, numbers::Rounded<int>(model.Number("BorderWidth")).value_or(0));
         update();
     }
 
@@ -105,7 +106,7 @@ public:
 
     void Apply(Control& model, unsigned aspects) override {
         if ((aspects & aspect::kLook) == 0) return;
-        shape_ = static_cast<int>(model.Number("Shape"));
+        shape_ = numbers::Rounded<int>(model.Number("Shape")).value_or(0);
         border_ = HostColor(model.Number("BorderColor"));
         filled_ = model.Number("BackStyle") == 1;
         update();

@@ -65,8 +65,8 @@ Control* FormView::ControlOf(const QWidget* widget) const {
     return found != controlOf_.end() ? found->second : nullptr;
 }
 
-void FormView::Changed(Object& object, std::string_view property) {
-    if (const unsigned aspects = aspect::Of(property); aspects != 0) Note(object, aspects);
+void FormView::Changed(Object& object, Member member) {
+    if (const unsigned aspects = aspect::Of(member); aspects != 0) Note(object, aspects);
 }
 
 void FormView::ControlAdded(Control& control) { Note(control, aspect::kCreated); }
@@ -125,7 +125,7 @@ void FormView::Flush() {
         // round shows.
         for (auto& [form, window] : windows_)
             if (auto place = window->TakeRescuedPlace())
-                window->Model().Call("Move", {place->x(), place->y()});
+                (void)window->Model().Call("Move", {place->x(), place->y()});
         for (Control* control : std::exchange(drags_, {})) mouse_->Drag(*control);
     }
     flushing_ = false;

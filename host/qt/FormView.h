@@ -61,7 +61,7 @@ public:
     // handler is running (the view never does otherwise).
     void Flush();
 
-    void Changed(Object& object, std::string_view property) override;
+    void Changed(Object& object, Member member) override;
     void ControlAdded(Control& control) override;
     void ControlRemoved(Control& control) override;
 

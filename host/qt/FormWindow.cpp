@@ -1,4 +1,5 @@
 #include "host/qt/FormWindow.h"
+#include "host/Numbers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -40,7 +41,8 @@ bool FlagOr(Form& form, const char* property, bool fallback) {
 
 // An MDI form has no BorderStyle: it is always sizable.
 int BorderStyleOf(Form& form) {
-    return form.IsMDIForm() ? kSizable : static_cast<int>(form.Number("BorderStyle"));
+    return form.IsMDIForm() ? kSizable
+                            : numbers::Rounded<int>(form.Number("BorderStyle")).value_or(0);
 }
 
 bool OnSomeScreen(const QRect& frame) {
@@ -153,7 +155,7 @@ void FormWindow::ApplyShown() {
     }
     static constexpr Qt::WindowState kStates[] = {Qt::WindowNoState, Qt::WindowMinimized,
                                                   Qt::WindowMaximized};
-    state_ = std::clamp(static_cast<int>(form_.Number("WindowState")), 0, 2);
+    state_ = std::clamp(numbers::Rounded<int>(form_.Number("WindowState")).value_or(0), 0, 2);
     if (windowState() != kStates[state_]) setWindowState(kStates[state_]);
     if (!isVisible()) show();
 }
@@ -169,7 +171,7 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     const double width = scale.Twips(size().width()) + frame.width();
     const double height = scale.Twips(size().height()) + frame.height();
     input_.Run([this, width, height] {
-        form_.Call("Move", {form_.Number("Left"), form_.Number("Top"), width, height});
+        (void)form_.Call("Move", {form_.Number("Left"), form_.Number("Top"), width, height});
     });
 }
 
@@ -179,7 +181,7 @@ void FormWindow::moveEvent(QMoveEvent* event) {
     const PixelScale& scale = input_.Scale();
     const double left = scale.Twips(pos().x());
     const double top = scale.Twips(pos().y());
-    input_.Run([this, left, top] { form_.Call("Move", {left, top}); });
+    input_.Run([this, left, top] { (void)form_.Call("Move", {left, top}); });
 }
 
 void FormWindow::changeEvent(QEvent* event) {
@@ -188,7 +190,7 @@ void FormWindow::changeEvent(QEvent* event) {
     const int state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
     if (state == state_) return;
     state_ = state;
-    input_.Run([this, state] { form_.Set("WindowState", static_cast<double>(state)); });
+    input_.Run([this, state] { (void)form_.Set("WindowState", static_cast<double>(state)); });
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "host/Numbers.h"
+
 namespace belvo {
 namespace {
 
@@ -39,8 +41,10 @@ constexpr auto kSystemColours = std::to_array<SystemColour>({
 }  // namespace
 
 QColor HostColor(double value) {
-    // A Long's bits, whether the value was written as &H8000000F& or as -2147483633.
-    const auto bits = static_cast<std::uint32_t>(static_cast<std::int64_t>(std::trunc(value)));
+    // A Long's bits, whether the value was written as &H8000000F& or as -2147483633; a value that
+    // is no whole number of 64 bits shows black.
+    const auto bits =
+        static_cast<std::uint32_t>(numbers::Rounded<std::int64_t>(std::trunc(value)).value_or(0));
     if ((bits & kSystemBit) == 0)
         return QColor(static_cast<int>(bits & 0xFF), static_cast<int>((bits >> 8) & 0xFF),
                       static_cast<int>((bits >> 16) & 0xFF));

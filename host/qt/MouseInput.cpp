@@ -71,7 +71,7 @@ MouseInput::MouseInput(ViewInput& input) : input_(input), pointer_(QCursor::pos(
 }
 
 void MouseInput::Drag(Control& control) {
-    switch (static_cast<int>(control.Number("DragAction"))) {
+    switch (control.PendingDrag()) {
         case 1:
             BeginDrag(control);
             break;

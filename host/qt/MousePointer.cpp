@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <array>
 
+#include "host/Numbers.h"
+
 namespace belvo {
 
 void ShowMousePointer(QWidget& widget, double pointer) {
@@ -13,7 +15,7 @@ void ShowMousePointer(QWidget& widget, double pointer) {
         Qt::SizeHorCursor, Qt::UpArrowCursor,   Qt::WaitCursor,    Qt::ForbiddenCursor,
         Qt::BusyCursor,    Qt::WhatsThisCursor, Qt::SizeAllCursor,
     };
-    const auto index = static_cast<long>(pointer) - 1;
+    const auto index = numbers::Rounded<long>(pointer).value_or(0) - 1;
     if (index < 0 || index >= static_cast<long>(kShapes.size()))
         widget.unsetCursor();
     else

@@ -7,10 +7,9 @@
 namespace belvo {
 
 PixelScale PixelScale::Of(const QScreen* screen) {
-    constexpr double kTwipsPerInch = 1440;
     if (screen == nullptr || screen->logicalDotsPerInch() <= 0)
         return PixelScale(metrics::kTwipsPerPixel);
-    return PixelScale(kTwipsPerInch / screen->logicalDotsPerInch());
+    return PixelScale(metrics::kTwipsPerInch / screen->logicalDotsPerInch());
 }
 
 }  // namespace belvo

@@ -29,11 +29,11 @@
 #include <vector>
 
 #include "host/Control.h"
+#include "host/Metrics.h"
+#include "host/Numbers.h"
 
 namespace belvo {
 namespace {
-
-constexpr double kTwipsPerInch = 1440;
 
 // ---- Settings ----------------------------------------------------------------------------------
 
@@ -165,8 +165,8 @@ QtDesktop::~QtDesktop() = default;
 ScreenSize QtDesktop::Screen() const {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return {};
-    return {screen->size().width() * kTwipsPerInch / screen->logicalDotsPerInchX(),
-            screen->size().height() * kTwipsPerInch / screen->logicalDotsPerInchY()};
+    return {screen->size().width() * metrics::kTwipsPerInch / screen->logicalDotsPerInchX(),
+            screen->size().height() * metrics::kTwipsPerInch / screen->logicalDotsPerInchY()};
 }
 
 std::string QtDesktop::GetSetting(const std::string& app, const std::string& section,
@@ -271,7 +271,8 @@ void QtDesktop::ShowHelp(const std::string& file, std::int16_t /*command*/) {
 void QtDesktop::TimerChanged(Control& control) {
     const double interval = std::nearbyint(control.Number("Interval"));
     auto found = timers_.find(&control);
-    if (control.Removed() || !control.Flag("Enabled") || interval <= 0) {
+    // Not `interval <= 0`: an Interval that is no number stops the timer too.
+    if (control.Removed() || !control.Flag("Enabled") || !(interval > 0)) {
         if (found == timers_.end()) return;
         found->second->stop();
         // Deleted later, not now: this may be running inside that timer's own timeout.
@@ -285,13 +286,15 @@ void QtDesktop::TimerChanged(Control& control) {
         found = timers_.emplace(&control, timer).first;
     }
     const double longest = std::numeric_limits<int>::max();
-    found->second->start(static_cast<int>(std::min(interval, longest)));
+    found->second->start(numbers::Rounded<int>(std::min(interval, longest)).value_or(0));
 }
 
 void QtDesktop::DoEvents() {
+    if (sincePump_.isValid() && sincePump_.nsecsElapsed() < kPumpInterval) return;
     ++lettingEventsRun_;
     QCoreApplication::processEvents();
     --lettingEventsRun_;
+    sincePump_.start();
 }
 
 }  // namespace belvo

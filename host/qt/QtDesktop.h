@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <cstdint>
 #include <map>
@@ -75,7 +76,11 @@ public:
     // is positive and the control is not removed; stops and forgets it otherwise.
     void TimerChanged(Control& timer) override;
 
+    // Lets the events pending now run, at most once in kPumpInterval: a pass calls it after
+    // every control, and a trip through the event loop costs more than placing a control. Input
+    // that arrives meanwhile waits no longer than that, which nobody notices.
     void DoEvents() override;
+    static constexpr qint64 kPumpInterval = 10'000'000;  // nanoseconds
     // Whether a DoEvents is running further up the call stack: the handler that called it is
     // still in the middle of its work, so a view must not show that work half done.
     bool LettingEventsRun() const { return lettingEventsRun_ > 0; }
@@ -86,6 +91,7 @@ private:
     std::map<Control*, QTimer*> timers_;
     std::unique_ptr<QTextBrowser> help_;
     int lettingEventsRun_ = 0;  // DoEvents calls under way, nested ones included
+    QElapsedTimer sincePump_;   // since the latest DoEvents that let events run
 };
 
 }  // namespace belvo

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "host/Control.h"
+#include "host/Numbers.h"
 #include "host/qt/Aspect.h"
 #include "host/qt/ControlFace.h"
 #include "host/qt/Faces.h"
@@ -33,7 +34,7 @@ class LineTextFace final : public QLineEdit, public ControlFace {
 public:
     LineTextFace(Control& control, QWidget& parent, ViewInput& input) : QLineEdit(&parent) {
         connect(this, &QLineEdit::textEdited, this, [&control, &input](const QString& text) {
-            input.Run([&control, &text] { control.Set("Text", text.toStdString()); });
+            input.Run([&control, &text] { (void)control.Set("Text", text.toStdString()); });
         });
     }
 
@@ -61,7 +62,7 @@ public:
         : QPlainTextEdit(&parent) {
         connect(this, &QPlainTextEdit::textChanged, this, [this, &control, &input] {
             input.Run([this, &control] {
-                control.Set("Text", toPlainText().replace(QChar('\n'), "\r\n").toStdString());
+                (void)control.Set("Text", toPlainText().replace(QChar('\n'), "\r\n").toStdString());
             });
         });
     }
@@ -78,7 +79,7 @@ public:
         if ((aspects & aspect::kLook) != 0) {
             // ScrollBars 0 none, 1 horizontal, 2 vertical, 3 both; without a horizontal bar
             // the lines wrap at the box's edge.
-            const auto bars = static_cast<int>(model.Number("ScrollBars"));
+            const auto bars = numbers::Rounded<int>(model.Number("ScrollBars")).value_or(0);
             const bool across = (bars & 1) != 0;
             const bool down = (bars & 2) != 0;
             setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -142,7 +143,8 @@ public:
         connect(this, &QListWidget::itemSelectionChanged, this, [this, &control, &input] {
             const QList<QListWidgetItem*> selected = selectedItems();
             const int row = selected.isEmpty() ? -1 : this->row(selected.front());
-            input.Run([&control, row] { control.Set("ListIndex", static_cast<double>(row)); });
+            input.Run(
+                [&control, row] { (void)control.Set("ListIndex", static_cast<double>(row)); });
         });
     }
 

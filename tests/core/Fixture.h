@@ -27,15 +27,15 @@ protected:
 
     // A form with a border whose inner area is `scaleWidth` x `scaleHeight` twips.
     void SizeForm(double scaleWidth, double scaleHeight) {
-        form.Set("Width", scaleWidth + metrics::kFrameWidth);
-        form.Set("Height", scaleHeight + metrics::kFrameHeight);
+        EXPECT_TRUE(form.Set("Width", scaleWidth + metrics::kFrameWidth).ok());
+        EXPECT_TRUE(form.Set("Height", scaleHeight + metrics::kFrameHeight).ok());
     }
 
     Control& Add(ControlKind kind, const std::string& name, double left, double top, double width,
                  double height, Object* container = nullptr) {
         Control* control = form.AddControl({kind, name, std::nullopt, container, {}});
         EXPECT_NE(control, nullptr) << name;
-        control->Call("Move", {left, top, width, height});
+        EXPECT_TRUE(control->Call("Move", {left, top, width, height}).ok()) << name;
         return *control;
     }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
+#include "resizer/HostAccess.h"
 #include "tests/core/Fixture.h"
 
 namespace belvo {
@@ -214,8 +218,8 @@ TEST_F(HostTest, ScriptedDesktopPumpsQueuedEventsAndTicksTimers) {
 TEST_F(HostTest, AnObserverHearsEveryModelChangeOnce) {
     struct Recorder : HostObserver {
         std::vector<std::string> heard;
-        void Changed(Object& object, std::string_view property) override {
-            heard.push_back(object.TypeName() + "." + std::string(property));
+        void Changed(Object& object, Member member) override {
+            heard.push_back(object.TypeName() + "." + std::string(MemberName(member)));
         }
         void ControlAdded(Control& control) override { heard.push_back("+" + control.Name()); }
         void ControlRemoved(Control& control) override { heard.push_back("-" + control.Name()); }
@@ -233,6 +237,155 @@ TEST_F(HostTest, AnObserverHearsEveryModelChangeOnce) {
                                         "OptionButton.Value", "OptionButton.Value", "Form1.Width",
                                         "-optB"}));
     host.SetObserver(nullptr);
+}
+
+// Shows what the observer hears, one "Type.Member" per change.
+struct Recorder : HostObserver {
+    std::vector<std::string> heard;
+    void Changed(Object& object, Member member) override {
+        heard.push_back(object.TypeName() + "." + std::string(MemberName(member)));
+    }
+    void ControlAdded(Control&) override {}
+    void ControlRemoved(Control&) override {}
+};
+
+TEST(MemberTest, EveryNameInternsToItsIdAndNoOtherNameDoes) {
+    for (std::size_t i = 0; i < kMemberCount; ++i) {
+        const auto member = static_cast<Member>(i);
+        EXPECT_EQ(MemberOf(MemberName(member)), member) << MemberName(member);
+    }
+    for (std::string_view unknown : {"", "left", "LEFT", "Lef", "Lefts", "DragAction", "zorder"})
+        EXPECT_EQ(MemberOf(unknown), std::nullopt) << unknown;
+}
+
+TEST_F(HostTest, ByIdAndByNameGiveTheSameAnswerForEveryMember) {
+    Control& check = Add(ControlKind::CheckBox, "chkA", 10, 20, 1000, 0);
+    Control& picture = Add(ControlKind::PictureBox, "picA", 0, 0, 3000, 2000);
+    Control& line = *form.AddControl({ControlKind::Line, "linA", std::nullopt, nullptr, {}});
+    Control* member = form.AddControl({ControlKind::Label, "lblP", std::int16_t{2}, nullptr, {}});
+    ASSERT_NE(member, nullptr);
+    SizeForm(6000, 4000);
+    check.FailProperty("FontSize", HostError::ObjectNotSet);
+    const std::array<const Object*, 7> objects{
+        &form, &check, &picture, &line, member, form.Array("lblP"), &host.GetScreen()};
+    for (const Object* object : objects) {
+        for (std::size_t i = 0; i < kMemberCount; ++i) {
+            const auto id = static_cast<Member>(i);
+            Result<Value> byId = object->Get(id);
+            Result<Value> byName = object->Get(MemberName(id));
+            SCOPED_TRACE(object->TypeName() + "." + std::string(MemberName(id)));
+            ASSERT_EQ(byId.error(), byName.error());
+            if (byId.ok()) {
+                EXPECT_EQ(byId.value(), byName.value());
+            }
+        }
+    }
+    EXPECT_EQ(check.Get(Member::Height).value(), Value(metrics::kCheckBoxLeastHeight));
+    EXPECT_EQ(check.Get(Member::FontSize).error(), HostError::ObjectNotSet);
+}
+
+TEST_F(HostTest, ANameTheHostDoesNotKnowFailsWith438UnlessMadeToFailOtherwise) {
+    Control& text = Add(ControlKind::TextBox, "txtA", 0, 0, 1000, 300);
+    EXPECT_EQ(text.Get("Bogus").error(), HostError::NoSuchProperty);
+    EXPECT_EQ(text.Set("Bogus", 1.0).error(), HostError::NoSuchProperty);
+    text.FailProperty("Bogus", HostError::ObjectNotSet);
+    EXPECT_EQ(text.Get("Bogus").error(), HostError::ObjectNotSet);
+    EXPECT_EQ(text.Call("Bogus").error(), HostError::ObjectNotSet);
+    EXPECT_EQ(Get(text, "Width"), 1000);
+}
+
+TEST_F(HostTest, TheTypedPathHonoursFailuresTheHostsRulesAndTellsTheObserver) {
+    Control& check = Add(ControlKind::CheckBox, "chkA", 0, 0, 1000, 300);
+    Control& text = Add(ControlKind::TextBox, "txtA", 0, 0, 1000, 300);
+    Recorder recorder;
+    host.SetObserver(&recorder);
+    EXPECT_TRUE(hostaccess::MoveTo(&check, 1, 2, 3, 0));
+    EXPECT_EQ(hostaccess::ReadNumber(&check, Member::Height), metrics::kCheckBoxLeastHeight);
+    EXPECT_EQ(hostaccess::ReadNumber(&check, Member::Left), 1);
+    text.FailProperty("Move");
+    EXPECT_FALSE(hostaccess::MoveTo(&text, 1, 2, 3, 4));
+    EXPECT_FALSE(hostaccess::MoveTo(&text, 1, 2, -3, 4));
+    EXPECT_TRUE(hostaccess::Write(&text, Member::Visible, false));
+    EXPECT_EQ(hostaccess::ReadBool(&text, Member::Visible), false);
+    EXPECT_FALSE(hostaccess::Write(&text, Member::FontSize, std::string("big")));
+    SizeForm(6000, 4000);
+    EXPECT_TRUE(form.Set(Member::WindowState, 2.0).ok());
+    EXPECT_EQ(form.Call(Member::Move, std::array<Value, 1>{0.0}).error(),
+              HostError::SizeWhileMinMax);
+    EXPECT_FALSE(hostaccess::MoveTo(nullptr, 0, 0, 0, 0));
+    EXPECT_EQ(recorder.heard,
+              (std::vector<std::string>{"CheckBox.Move", "TextBox.Visible", "Form1.Width",
+                                        "Form1.Height", "Form1.WindowState"}));
+    host.SetObserver(nullptr);
+}
+
+TEST_F(HostTest, KindTestsMatchTheTypeNames) {
+    Control& tab = Add(ControlKind::SSTab, "tabA", 0, 0, 3000, 2000);
+    Control& other = *form.AddControl({ControlKind::Other, "tabB", std::nullopt, nullptr, "SSTab"});
+    Control& bar =
+        *form.AddControl({ControlKind::Other, "sbrA", std::nullopt, nullptr, "StatusBar"});
+    for (const Control* control : {&tab, &other, &bar})
+        for (ControlKind kind : {ControlKind::SSTab, ControlKind::Line, ControlKind::Other})
+            EXPECT_EQ(hostaccess::IsKind(control, kind), control->IsA(KindTypeName(kind)))
+                << control->Name() << " " << KindTypeName(kind);
+    EXPECT_TRUE(hostaccess::IsKind(&other, ControlKind::SSTab));
+    EXPECT_FALSE(hostaccess::IsKind(&form, ControlKind::SSTab));
+}
+
+TEST_F(HostTest, ItemOfAnIndexBeyondAnIntegerIsNoMember) {
+    form.AddControl({ControlKind::TextBox, "txtP", std::int16_t{0}, nullptr, {}});
+    ControlArray& array = *form.Array("txtP");
+    EXPECT_TRUE(array.Call("Item", {0.0}).ok());
+    for (double index : {1e12, -1e12, 65536.0, std::nan("")})
+        EXPECT_EQ(array.Call("Item", {index}).error(), HostError::InvalidValue) << index;
+}
+
+TEST_F(HostTest, HelpCommandBeyondAnIntegerNeverReachesTheDesktop) {
+    Control& help =
+        *form.AddControl({ControlKind::CommonDialog, "cdbHelp", std::nullopt, nullptr, {}});
+    ASSERT_TRUE(help.Set("HelpCommand", 1e12).ok());
+    EXPECT_EQ(help.Call("ShowHelp").error(), HostError::InvalidValue);
+    EXPECT_TRUE(desktop.helpRequests.empty());
+    ASSERT_TRUE(help.Set("HelpCommand", 3.0).ok());
+    EXPECT_TRUE(help.Call("ShowHelp").ok());
+    ASSERT_EQ(desktop.helpRequests.size(), 1U);
+    EXPECT_EQ(desktop.helpRequests[0].command, 3);
+}
+
+TEST_F(HostTest, APendingDragIsNoProperty) {
+    Control& image = Add(ControlKind::Image, "imgA", 0, 0, 500, 500);
+    EXPECT_EQ(image.PendingDrag(), 0);
+    EXPECT_TRUE(image.Call("Drag").ok());
+    EXPECT_EQ(image.PendingDrag(), 1);
+    EXPECT_EQ(image.Get("DragAction").error(), HostError::NoSuchProperty);
+    EXPECT_EQ(image.Call("Drag", {3.0}).error(), HostError::InvalidValue);
+    EXPECT_EQ(image.PendingDrag(), 1);
+    EXPECT_TRUE(image.Call("Drag", {2.0}).ok());
+    EXPECT_EQ(image.PendingDrag(), 2);
+}
+
+TEST_F(HostTest, StackingOrderIsCountedPerForm) {
+    Control& a = Add(ControlKind::Label, "lblA", 0, 0, 100, 100);
+    Control& b = Add(ControlKind::Label, "lblB", 0, 0, 100, 100);
+    Form& other = *host.AddForm("Form2");
+    Control& c = *other.AddControl({ControlKind::Label, "lblC", std::nullopt, nullptr, {}});
+    EXPECT_TRUE(b.Call("ZOrder", {1.0}).ok());
+    EXPECT_TRUE(a.Call("ZOrder").ok());
+    Control& d = *other.AddControl({ControlKind::Label, "lblD", std::nullopt, nullptr, {}});
+    EXPECT_LT(b.ZPosition(), a.ZPosition());
+    // What the first form did moves nothing on the second: its controls stack one apart.
+    EXPECT_EQ(d.ZPosition(), c.ZPosition() + 1);
+}
+
+TEST_F(HostTest, ANameIsFreeAgainOnceItsControlIsRemoved) {
+    Control& first = Add(ControlKind::Label, "lblA", 0, 0, 100, 100);
+    EXPECT_EQ(form.ControlNamed("lblA"), &first);
+    EXPECT_EQ(form.AddControl({ControlKind::Label, "lblA", std::nullopt, nullptr, {}}), nullptr);
+    form.RemoveControl(first);
+    EXPECT_EQ(form.ControlNamed("lblA"), nullptr);
+    Control* again = form.AddControl({ControlKind::TextBox, "lblA", std::nullopt, nullptr, {}});
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(form.ControlNamed("lblA"), again);
 }
 
 }  // namespace

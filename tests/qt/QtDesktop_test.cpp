@@ -397,5 +397,22 @@ TEST_F(QtDesktopTest, HelpShowsTheFileOrSaysItIsMissing) {
     QDir::setCurrent(before);
 }
 
+TEST_F(QtDesktopTest, DoEventsRunsWhatIsPendingAndSaysSoMeanwhile) {
+    QtDesktop desktop(kApp);
+    bool ran = false;
+    bool lettingEventsRun = false;
+    QMetaObject::invokeMethod(
+        qApp,
+        [&] {
+            ran = true;
+            lettingEventsRun = desktop.LettingEventsRun();
+        },
+        Qt::QueuedConnection);
+    desktop.DoEvents();
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(lettingEventsRun);
+    EXPECT_FALSE(desktop.LettingEventsRun());
+}
+
 }  // namespace
 }  // namespace belvo

@@ -13,9 +13,11 @@ namespace {
 
 constexpr const char* kFormProperties[] = {"Width",       "Height",  "ScaleWidth", "ScaleHeight",
                                            "WindowState", "Visible", "Left",       "Top"};
-constexpr const char* kRectangle[] = {"Left", "Top", "Width", "Height"};
-constexpr const char* kLineEnds[] = {"X1", "Y1", "X2", "Y2"};
-constexpr const char* kAppearance[] = {"FontSize", "Visible"};
+constexpr belvo::Member kRectangle[] = {belvo::Member::Left, belvo::Member::Top,
+                                        belvo::Member::Width, belvo::Member::Height};
+constexpr belvo::Member kLineEnds[] = {belvo::Member::X1, belvo::Member::Y1, belvo::Member::X2,
+                                       belvo::Member::Y2};
+constexpr belvo::Member kAppearance[] = {belvo::Member::FontSize, belvo::Member::Visible};
 
 // Whole numbers up to 2^53 print as integers; beyond, where every double is whole, a plain
 // integer would claim digits the double does not hold, so they print as 1e+21 does.
@@ -77,18 +79,20 @@ Json ToJson(const World& world, const Value& value) {
 }
 
 // As the program would read it: a property made to fail shows its error.
-Json Read(const World& world, Object& object, const char* property) {
+template <class Property>
+Json Read(const World& world, const Object& object, Property property) {
     Result<Value> got = object.Get(property);
     if (!got) return Json{{"error", static_cast<std::int32_t>(got.error())}};
     return ToJson(world, got.value());
 }
 
 Json ControlState(const World& world, Control& control) {
-    const auto has = InitialProperties(control.Kind());
+    const PropertySchema& has = SchemaOf(control.Kind());
     Json state = Json::object();
     auto add = [&](const auto& properties) {
-        for (const char* property : properties)
-            if (has.contains(property)) state[property] = Read(world, control, property);
+        for (belvo::Member property : properties)
+            if (has.Stores(property))
+                state[std::string(MemberName(property))] = Read(world, control, property);
     };
     if (control.Kind() == ControlKind::Line)
         add(kLineEnds);

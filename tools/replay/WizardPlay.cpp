@@ -155,14 +155,14 @@ std::string Do(WizardWorld& world, const Json& step, std::string& refused) {
         const std::string_view action = key;
         if (action == "check" || action == "uncheck") {
             if (target->Kind() != ControlKind::CheckBox) return "only a check box is checked";
-            target->Set("Value", action == "check" ? 1.0 : 0.0);
+            (void)target->Set("Value", action == "check" ? 1.0 : 0.0);
         } else if (action == "choose") {
             if (target->Kind() != ControlKind::OptionButton) return "only an option is chosen";
-            target->Set("Value", true);
+            (void)target->Set("Value", true);
         } else if (target->Kind() == ControlKind::CheckBox) {
-            target->Set("Value", target->Number("Value") == 1 ? 0.0 : 1.0);
+            (void)target->Set("Value", target->Number("Value") == 1 ? 0.0 : 1.0);
         } else if (target->Kind() == ControlKind::OptionButton) {
-            target->Set("Value", true);
+            (void)target->Set("Value", true);
         } else {
             target->Raise("Click");
         }
@@ -174,7 +174,7 @@ std::string Do(WizardWorld& world, const Json& step, std::string& refused) {
         if (!step.contains("text") || !step["text"].is_string()) return "\"type\" needs a \"text\"";
         // A character at a time, as keys are pressed: each raises Change.
         std::string text = target->Text();
-        for (char c : step["text"].get<std::string>()) target->Set("Text", text += c);
+        for (char c : step["text"].get<std::string>()) (void)target->Set("Text", text += c);
         return {};
     }
     if (step.contains("mouseOver")) {
@@ -207,8 +207,9 @@ std::string Do(WizardWorld& world, const Json& step, std::string& refused) {
             refused = "the window is closed";
             return {};
         }
-        world.Window().Call("Move", {world.Window().Number("Left"), world.Window().Number("Top"),
-                                     size[0].get<double>(), size[1].get<double>()});
+        (void)world.Window().Call("Move",
+                                  {world.Window().Number("Left"), world.Window().Number("Top"),
+                                   size[0].get<double>(), size[1].get<double>()});
         return {};
     }
     if (step.contains("tick")) {

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "host/HostError.h"
+#include "host/PropertySchema.h"
+
+namespace belvo {
+
+// One object's stored properties, in the typed slots of its kind's schema (which must outlive
+// the store). A stored value keeps its property's kind: a Boolean property takes a number as True
+// or False, a number property a Boolean as -1 or 0, a text property only a text.
+class PropertyStore {
+public:
+    explicit PropertyStore(const PropertySchema& schema);
+    PropertyStore(const PropertyStore&) = delete;
+    PropertyStore& operator=(const PropertyStore&) = delete;
+
+    bool Has(Member member) const { return schema_->Stores(member); }
+
+    // 438 when the object does not store the property.
+    Result<Value> Read(Member member) const;
+    // 438 when the object does not store the property, 380 when the value is not of its kind.
+    Status Write(Member member, Value value);
+
+    // A stored number or flag (-1 or 0) as a number; 0 when the property is not stored.
+    double Number(Member member) const;
+    // Precondition: the property is stored as a number, or as a flag.
+    void PutNumber(Member member, double number) {
+        numbers_[schema_->SlotOf(member).index] = number;
+    }
+    void PutFlag(Member member, bool flag);
+
+private:
+    const PropertySchema* schema_;
+    std::uint64_t flags_;
+    std::unique_ptr<double[]> numbers_;
+    std::unique_ptr<std::string[]> texts_;
+};
+
+}  // namespace belvo
