@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/Desktop.h"
+#include "host/qt/SettingsStore.h"
 
 class QTextBrowser;
 class QTimer;
@@ -18,13 +19,7 @@ namespace belvo {
 // A QApplication must exist before a QtDesktop is made and must outlive it; every member runs on
 // the QApplication's thread.
 //
-// Settings: one INI file per application name, $XDG_CONFIG_HOME/Belvo/<app>.ini (~/.config when
-// XDG_CONFIG_HOME is unset), looked up at every call, so that one run reads what the run before
-// wrote. A section is an INI group, a key an INI key, both case-sensitive; a '/', '\' or '%' in
-// the application name, section or key is kept as %2F, %5C, %25, so that every name round-trips
-// and "a/b" never meets section "a", key "b". An empty key is never stored: GetSetting gives the
-// fallback and SaveSetting fails. SaveSetting fails with HostError::InvalidCall when the file
-// cannot be written (a read-only folder, say); what was stored before stays.
+// Settings: the SettingsStore, under the program's title in its messages.
 //
 // MsgBox: button sets 0 to 5 (any other shows OK alone), icons 16 to 64, default button 0, 256
 // or 512 (one the set does not have falls back to the first). Esc and the close box answer
@@ -80,6 +75,7 @@ public:
 
 private:
     std::string title_;
+    SettingsStore settings_;
     QObject timerOwner_;  // parent of every QTimer below, and of stopped ones not yet deleted
     std::map<Control*, QTimer*> timers_;
     std::unique_ptr<QTextBrowser> help_;

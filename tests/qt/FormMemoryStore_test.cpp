@@ -24,11 +24,13 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "host/Host.h"
 #include "host/qt/QtDesktop.h"
 #include "resizer/CBelvo.h"
 #include "resizer/modBelvo.h"
+#include "tests/qt/CapturedStderr.h"
 #include "tests/qt/QtEnvironment.h"
 
 namespace belvo {
@@ -96,7 +98,7 @@ public:
 };
 
 class FormMemoryStoreTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         ASSERT_TRUE(config_.isValid());
         ASSERT_TRUE(scratch_.isValid());
@@ -135,6 +137,17 @@ protected:
         return disk;
     }
 
+    // Every key of the file, as "section/key".
+    std::vector<std::string> AllKeys() {
+        const QString copy = scratch_.filePath(QString::number(++copies_) + QStringLiteral(".ini"));
+        std::vector<std::string> keys;
+        if (!QFile::copy(StoreFile(), copy)) return keys;
+        for (const QString& key : QSettings(copy, QSettings::IniFormat).allKeys())
+            keys.push_back(key.toStdString());
+        return keys;
+    }
+
+protected:
     QTemporaryDir config_;
     QTemporaryDir scratch_;
     int copies_ = 0;
@@ -217,10 +230,10 @@ class DamagedStoreTest : public FormMemoryStoreTest,
                          public ::testing::WithParamInterface<DamagedStore> {};
 
 // The next close must also leave a store the run after it can read: a file that QSettings
-// reports as malformed is still one that can be written.
-TEST_P(DamagedStoreTest, TheFormOpensByTheRulesAndItsCloseRepairsTheStore) {
-    const DamagedStore& row = GetParam();
-    WriteStore(row.bytes);
+// reports as malformed is still one that can be written. The form's entries end in its own
+// section, and in no other.
+void ExpectOpensByTheRulesAndRepairs(FormMemoryStoreTest& test, const DamagedStore& row) {
+    test.WriteStore(row.bytes);
     {
         ProgramRun run;
         EXPECT_EQ(run.At(), row.opens);
@@ -230,10 +243,19 @@ TEST_P(DamagedStoreTest, TheFormOpensByTheRulesAndItsCloseRepairsTheStore) {
         run.MoveTo(kMovedLater);
         run.Close();
     }
-    const OnDisk disk = Stored("BelvoForm1");
+    const FormMemoryStoreTest::OnDisk disk = test.Stored("BelvoForm1");
     EXPECT_EQ(disk.status, QSettings::NoError);
     EXPECT_THAT(disk.entries,
                 IsSupersetOf(PlacementEntries(kMovedLater, std::to_string(row.maxFontSize))));
+    const Entries placement = PlacementEntries(kMovedLater, "");
+    for (const std::string& key : test.AllKeys())
+        if (placement.contains(key.substr(key.rfind('/') + 1))) {
+            EXPECT_TRUE(key.starts_with("BelvoForm1/")) << "an entry outside its section: " << key;
+        }
+}
+
+TEST_P(DamagedStoreTest, TheFormOpensByTheRulesAndItsCloseRepairsTheStore) {
+    ExpectOpensByTheRulesAndRepairs(*this, GetParam());
 }
 
 const std::string kWhole =
@@ -275,11 +297,25 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedStore{"EmptyValues",
                      "[BelvoForm1]\nLeft=\nTop= \nWidth=\nHeight=\nRemember=\nMaxFontSize=\n",
                      kDesigned, 1},
+        DamagedStore{"LeadingNulBytes", std::string(64, '\0') + kWhole, kClosed, 7},
+        DamagedStore{"NulBytesBeforeEachLine",
+                     "\0[BelvoForm1]\n\0Left=1000\n\0\0MaxFontSize=7\n"s,
+                     {1000, 200, 5120, 3405},
+                     7},
         DamagedStore{"OtherLineEndsAndQuotes",
                      "[BelvoForm1]\r\nLeft=\"1000\"\r\nTop=800\r\nMaxFontSize=7\r\n",
                      {1000, 800, 5120, 3405},
                      7}),
     [](const ::testing::TestParamInfo<DamagedStore>& info) { return info.param.name; });
+
+TEST_F(FormMemoryStoreTest, AHundredMegabyteLineStillOpensTheFormWithItsEntries) {
+    const std::string line(std::size_t{100} << 20, 'x');
+    ExpectOpensByTheRulesAndRepairs(
+        *this, {"",
+                "[BelvoForm1]\nLeft=1000\n" + line + "\nTop=800\nMaxFontSize=7\n",
+                {1000, 800, 5120, 3405},
+                7});
+}
 
 // ---- A store that cannot be written ------------------------------------------------------------
 
@@ -308,7 +344,8 @@ TEST_P(UnwritableStoreTest, TheProgramClosesNormallyAndTheEarlierStoreStays) {
             std::function<void()> action;
             ~Undo() { action(); }
         } undo{GetParam().spoil(config_.path())};
-        if (QtDesktop(kApp).SaveSetting(kApp, "Probe", "Probe", "written").ok())
+        if (testing::CapturedStderr quiet;
+            QtDesktop(kApp).SaveSetting(kApp, "Probe", "Probe", "written").ok())
             GTEST_SKIP() << "this user can still write the store";
         ProgramRun spoiled;
         spoiled.MoveTo(kMovedLater);
@@ -340,6 +377,16 @@ INSTANTIATE_TEST_SUITE_P(
                        QFile::setPermissions(folder, readOnly);
                        return [folder, readOnly] {
                            QFile::setPermissions(folder, readOnly | QFile::WriteOwner);
+                       };
+                   }},
+        Unwritable{"ReadOnlyFile",
+                   [](const QString& config) -> std::function<void()> {
+                       const QString file = QDir(config).filePath(QStringLiteral("Belvo/") + kApp +
+                                                                  QStringLiteral(".ini"));
+                       const QFileDevice::Permissions readOnly = QFile::ReadOwner;
+                       QFile::setPermissions(file, readOnly);
+                       return [file, readOnly] {
+                           QFile::setPermissions(file, readOnly | QFile::WriteOwner);
                        };
                    }},
         // A full disk, which even root cannot write past: every write beyond a few bytes fails.
@@ -378,10 +425,8 @@ constexpr std::size_t kLargeValue = std::size_t{1} << 20;
     }
 }
 
-// QSettings (Qt 6.4) writes the whole file through QSaveFile, into a temporary file in the same
-// folder that is renamed over the old one, and while atomic sync is required (its default) it
-// never falls back to writing in place: a writer killed at any moment leaves the old file or the
-// new one, never a mixture.
+// Every save writes the whole file into a temporary file in the same folder that is renamed over
+// the old one: a writer killed at any moment leaves the old file or the new one, never a mixture.
 TEST_F(FormMemoryStoreTest, AWriterKilledMidWriteLeavesAWholeStore) {
     {
         ProgramRun first;
