@@ -130,6 +130,10 @@ Status QtDesktop::SaveSetting(const std::string& app, const std::string& section
     return settings_.Save(app, section, key, value);
 }
 
+void QtDesktop::BeginSettingsBatch() { settings_.BeginBatch(); }
+
+Status QtDesktop::EndSettingsBatch() { return settings_.EndBatch(); }
+
 std::int16_t QtDesktop::MsgBox(const std::string& prompt, std::int16_t buttons,
                                const std::string& title) {
     QMessageBox box;

@@ -44,6 +44,8 @@ public:
                            const std::string& key, const std::string& fallback) override;
     Status SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                        const std::string& value) override;
+    void BeginSettingsBatch() override;
+    Status EndSettingsBatch() override;
 
     // Modal over the whole application. The host's line break, character 10 then 13, and the
     // usual 13 then 10 both show as one line break. An empty title shows App.Title.
@@ -54,7 +56,8 @@ public:
     // backtrace to stderr and returns: a developer's program must not die of a diagnostic.
     void DebugBreak(const std::string& reason) override;
     // Flushes the C streams and ends the process with status 0 at once; no destructor runs, as
-    // no Unload runs. Settings are not lost: every SaveSetting has already reached its file.
+    // no Unload runs. Settings are not lost: every SaveSetting outside a batch has already
+    // reached its file.
     [[noreturn]] void End() override;
 
     void ClipboardSetText(const std::string& text) override;

@@ -28,6 +28,7 @@
 
 #include "host/Host.h"
 #include "host/qt/QtDesktop.h"
+#include "host/qt/SettingsStore.h"
 #include "resizer/CBelvo.h"
 #include "resizer/modBelvo.h"
 #include "tests/qt/CapturedStderr.h"
@@ -37,6 +38,7 @@ namespace belvo {
 namespace {
 
 using namespace std::string_literals;
+using ::testing::HasSubstr;
 using ::testing::IsSupersetOf;
 
 constexpr const char* kApp = "Form Memory";
@@ -349,8 +351,14 @@ TEST_P(UnwritableStoreTest, TheProgramClosesNormallyAndTheEarlierStoreStays) {
             GTEST_SKIP() << "this user can still write the store";
         ProgramRun spoiled;
         spoiled.MoveTo(kMovedLater);
+        testing::CapturedStderr err;
         spoiled.Close();
+        const std::vector<std::string> lines = err.Lines();
         EXPECT_TRUE(spoiled.host.Forms().empty());
+        // Once for the whole close, naming the file.
+        ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+        EXPECT_THAT(lines[0], HasSubstr(kApp + ": the settings could not be saved to "s +
+                                        SettingsStore::FileOf(kApp) + ": "));
     }
 
     EXPECT_EQ(StoreBytes(), before);
@@ -471,6 +479,96 @@ TEST_F(FormMemoryStoreTest, AWriterKilledMidWriteLeavesAWholeStore) {
         second.Close();
     }
     EXPECT_EQ(Stored("BelvoForm1").entries, PlacementEntries(kMovedLater, "1"));
+}
+
+// A program that opens Form1 and closes it at `places`, by turns, `closes` times or until it is
+// killed; after its first close it says so through `ready`. Runs in a forked child.
+[[noreturn]] void CloseByTurns(std::vector<Place> places, int closes, int ready) {
+    for (int close = 0; closes < 0 || close < closes; ++close) {
+        ProgramRun run;
+        run.MoveTo(places[static_cast<std::size_t>(close) % places.size()]);
+        run.Close();
+        if (ready >= 0) {
+            if (write(ready, "!", 1) != 1) _exit(1);
+            ::close(ready);
+            ready = -1;
+        }
+    }
+    _exit(0);
+}
+
+// Forks a child that runs `program` and tells when it is ready.
+pid_t Start(const std::function<void(int ready)>& program, int& ready) {
+    int pipe_[2];
+    if (pipe(pipe_) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipe_[0]);
+        program(pipe_[1]);
+        _exit(1);
+    }
+    close(pipe_[1]);
+    ready = pipe_[0];
+    return child;
+}
+
+TEST_F(FormMemoryStoreTest, AProgramKilledWhileClosingLeavesOneWholePlacement) {
+    std::mt19937 moments(20261218);
+    std::uniform_int_distribution<int> microseconds(0, 4000);
+    for (int trial = 0; trial < 40; ++trial) {
+        int ready = -1;
+        const pid_t program = Start(
+            [](int signal) {
+                CloseByTurns({kClosed, kMovedLater}, -1, signal);
+            },
+            ready);
+        ASSERT_NE(program, -1);
+        char byte = 0;
+        const ssize_t got = read(ready, &byte, 1);
+        close(ready);
+        std::this_thread::sleep_for(std::chrono::microseconds(microseconds(moments)));
+        kill(program, SIGKILL);
+        ASSERT_EQ(waitpid(program, nullptr, 0), program);
+        ASSERT_EQ(got, 1) << "the program could not close once";
+        EXPECT_THAT(
+            Stored("BelvoForm1").entries,
+            ::testing::AnyOf(PlacementEntries(kClosed, "1"), PlacementEntries(kMovedLater, "1")))
+            << "trial " << trial;
+    }
+}
+
+TEST_F(FormMemoryStoreTest, TwoProgramsClosingAtOnceLeaveOneWholePlacement) {
+    constexpr Place kFirst{500, 400, 5500, 3500};
+    {
+        ProgramRun first;
+        first.MoveTo(kFirst);
+        first.Close();
+    }
+    const std::vector<Place> places = {kClosed, kMovedLater};
+    std::vector<pid_t> programs;
+    for (const Place& place : places) {
+        int ready = -1;
+        programs.push_back(Start([place](int) { CloseByTurns({place}, 30, -1); }, ready));
+        ASSERT_NE(programs.back(), -1);
+        close(ready);
+    }
+    const auto whole =
+        ::testing::AnyOf(PlacementEntries(kFirst, "1"), PlacementEntries(kClosed, "1"),
+                         PlacementEntries(kMovedLater, "1"));
+    // What any third program would read while the two close, and after.
+    int running = static_cast<int>(programs.size());
+    while (running > 0) {
+        EXPECT_THAT(Stored("BelvoForm1").entries, whole);
+        int status = 0;
+        for (pid_t& program : programs)
+            if (program > 0 && waitpid(program, &status, WNOHANG) == program) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+                program = 0;
+                --running;
+            }
+    }
+    EXPECT_THAT(Stored("BelvoForm1").entries, ::testing::AnyOf(PlacementEntries(kClosed, "1"),
+                                                               PlacementEntries(kMovedLater, "1")));
 }
 
 }  // namespace
