@@ -7,6 +7,7 @@
 #include <set>
 
 #include "tools/replay/JsonDocument.h"
+#include "tools/replay/MessageText.h"
 
 namespace belvo::replay {
 namespace {
@@ -23,8 +24,6 @@ bool IsIdentifier(std::string_view text) {
 // Host properties are written as they are named, with a capital; the scenario's own keys are
 // lower case.
 bool IsPropertyKey(std::string_view key) { return !key.empty() && key[0] >= 'A' && key[0] <= 'Z'; }
-
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 std::string KindOf(const Json& node) {
     if (node.is_number()) return "a number";
