@@ -96,6 +96,7 @@ class ObstacleTest : public SettingsStoreTest, public ::testing::WithParamInterf
 TEST_P(ObstacleTest, TheSaveFailsSaysWhyOnceAndChangesNothing) {
     const Obstacle& row = GetParam();
     row.place(StoreFile(), Root() + "/elsewhere");
+    if (IsSkipped()) return;
     const auto before = Tree();
     SettingsStore store(kApp);
     EXPECT_EQ(store.Get(kApp, "S", "K", "fallback"), row.reads);
@@ -153,6 +154,14 @@ INSTANTIATE_TEST_SUITE_P(
                      WriteFile(store, kOld, kOwnerRead);
                  },
                  "old", "read-only"},
+        // Left by the program run as another user, say with sudo: not this user's to replace.
+        Obstacle{"AFileOfAnotherUser",
+                 [](const std::string& store, const std::string&) {
+                     WriteFile(store, kOld, kOwnerWrite | fs::perms::others_write);
+                     if (chown(store.c_str(), geteuid() + 1, static_cast<gid_t>(-1)) != 0)
+                         GTEST_SKIP() << "only root can give a file to another user";
+                 },
+                 "old", "belongs to another user"},
         Obstacle{"AFolderNamedLikeItsLock",
                  [](const std::string& store, const std::string&) {
                      WriteFile(store, kOld, kOwnerWrite);
