@@ -552,10 +552,10 @@ bool Parser::ParseMemberUse(const Written& written, const std::string& instance,
         std::string count = required == params.size()
                                 ? std::to_string(required)
                                 : std::to_string(required) + " to " + std::to_string(params.size());
-        return Fail(at, std::string(UseName(use)) + " " + instance + "." + memberName + " takes " +
-                            count + " argument" + (params.size() == 1 ? "" : "s") + " (" +
-                            List(names) + (use == Use::Set ? "; the value last" : "") + "), not " +
-                            std::to_string(given.size()));
+        return Fail(at, std::string(UseName(use)) + " " + Escaped(instance) + "." + memberName +
+                            " takes " + count + " argument" + (params.size() == 1 ? "" : "s") +
+                            " (" + List(names) + (use == Use::Set ? "; the value last" : "") +
+                            "), not " + std::to_string(given.size()));
     }
     UseMember usage{instance, member, {}};
     for (std::size_t i = 0; i < given.size(); ++i)
