@@ -42,6 +42,12 @@ public:
                                    const std::string& key, const std::string& fallback) = 0;
     virtual Status SaveSetting(const std::string& app, const std::string& section,
                                const std::string& key, const std::string& value) = 0;
+    // Saves made between BeginSettingsBatch and EndSettingsBatch reach the store together: after
+    // a crash it holds all of them or none. Batches nest; the outermost end writes and says
+    // whether the store could be written. Inside a batch SaveSetting checks only its arguments.
+    // A desktop whose every save is whole at once needs neither.
+    virtual void BeginSettingsBatch() {}
+    virtual Status EndSettingsBatch() { return {}; }
 
     // A modal message box; `buttons` is the sum of the button set, the icon and the default
     // button. Returns the button pressed (msgbox::kYes, kNo, kCancel, ...).
@@ -64,6 +70,19 @@ public:
 
     // Lets pending events run, then returns.
     virtual void DoEvents() = 0;
+};
+
+// One batch of settings saves for as long as it lives. Its end's status is dropped: a store that
+// cannot be written has said so, and what it held before stays.
+class SettingsBatch {
+public:
+    explicit SettingsBatch(Desktop& desktop) : desktop_(desktop) { desktop_.BeginSettingsBatch(); }
+    SettingsBatch(const SettingsBatch&) = delete;
+    SettingsBatch& operator=(const SettingsBatch&) = delete;
+    ~SettingsBatch() { static_cast<void>(desktop_.EndSettingsBatch()); }
+
+private:
+    Desktop& desktop_;
 };
 
 }  // namespace belvo

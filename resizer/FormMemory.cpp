@@ -36,6 +36,7 @@ CBelvo::~CBelvo() {
         // Without a bound form there is no placement: only a memory switched off or grayed
         // is worth writing.
         Desktop& desktop = host_.GetDesktop();
+        const SettingsBatch batch(desktop);  // the entries of one close reach the store together
         if (mnRemember == 1) {
             if (moForm != nullptr) SaveSettings();
         } else {

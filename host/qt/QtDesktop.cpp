@@ -11,8 +11,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
@@ -35,41 +33,6 @@
 namespace belvo {
 namespace {
 
-// ---- Settings ----------------------------------------------------------------------------------
-
-// QSettings reads '/' and '\' in a key as group separators, and '/' in a file name is a folder.
-// Escaping them, and '%' itself so that a name holding "%2F" stays apart from one holding '/',
-// keeps every name whole.
-QString Escaped(const std::string& name) {
-    return QString::fromStdString(name)
-        .replace(QChar('%'), QStringLiteral("%25"))
-        .replace(QChar('/'), QStringLiteral("%2F"))
-        .replace(QChar('\\'), QStringLiteral("%5C"));
-}
-
-// Looked up at every call rather than once: QSettings' own default path is fixed at its first
-// use, and the location must follow XDG_CONFIG_HOME as it is now.
-QString SettingsFile(const std::string& app) {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Belvo/") + Escaped(app) + QStringLiteral(".ini");
-}
-
-// An empty section gives "/key", which QSettings keeps outside any group; no other section can
-// land there, since an escaped section never holds a '/'.
-QString SettingsKey(const std::string& section, const std::string& key) {
-    return Escaped(section) + QChar('/') + Escaped(key);
-}
-
-// Sets one value (an invalid one removes it) and writes the file; QSettings' status after that.
-QSettings::Status WriteSetting(const QString& file, const QString& name, const QVariant& value) {
-    QSettings store(file, QSettings::IniFormat);
-    if (value.isValid())
-        store.setValue(name, value);
-    else
-        store.remove(name);
-    store.sync();
-    return store.status();
-}
 
 // ---- Message box -------------------------------------------------------------------------------
 
@@ -158,7 +121,7 @@ QUrl FindEmbeddedHelp(const std::string& file) {
 
 }  // namespace
 
-QtDesktop::QtDesktop(std::string appTitle) : title_(std::move(appTitle)) {}
+QtDesktop::QtDesktop(std::string appTitle) : title_(std::move(appTitle)), settings_(title_) {}
 
 QtDesktop::~QtDesktop() = default;
 
@@ -171,32 +134,17 @@ ScreenSize QtDesktop::Screen() const {
 
 std::string QtDesktop::GetSetting(const std::string& app, const std::string& section,
                                   const std::string& key, const std::string& fallback) {
-    if (key.empty()) return fallback;
-    const QVariant value =
-        QSettings(SettingsFile(app), QSettings::IniFormat).value(SettingsKey(section, key));
-    return value.isValid() ? value.toString().toStdString() : fallback;
+    return settings_.Get(app, section, key, fallback);
 }
 
 Status QtDesktop::SaveSetting(const std::string& app, const std::string& section,
                               const std::string& key, const std::string& value) {
-    if (key.empty()) return HostError::InvalidCall;
-    const QString file = SettingsFile(app);
-    const QString name = SettingsKey(section, key);
-    const QVariant before = QSettings(file, QSettings::IniFormat).value(name);
-    const QVariant text = QString::fromStdString(value);
-    QSettings::Status status = WriteSetting(file, name, text);
-    // QSettings parses a file's groups only when they are needed, and a malformed line that a
-    // write is the first to parse gives FormatError whether or not the value then reached the
-    // file. A second write meets that line no more (the first rewrote the file without it, or
-    // left its groups parsed in QSettings' cache), so its status is the write's own; should it
-    // meet the line again, the value counts as not stored.
-    if (status == QSettings::FormatError) status = WriteSetting(file, name, text);
-    if (status == QSettings::NoError) return {};
-    // QSettings keeps a file's unwritten changes in a cache that outlives the object; left
-    // there, the value would read back for the rest of the run although it never reached disk.
-    WriteSetting(file, name, before);
-    return HostError::InvalidCall;
+    return settings_.Save(app, section, key, value);
 }
+
+void QtDesktop::BeginSettingsBatch() { settings_.BeginBatch(); }
+
+Status QtDesktop::EndSettingsBatch() { return settings_.EndBatch(); }
 
 std::int16_t QtDesktop::MsgBox(const std::string& prompt, std::int16_t buttons,
                                const std::string& title) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/Desktop.h"
+#include "host/qt/SettingsStore.h"
 
 class QTextBrowser;
 class QTimer;
@@ -19,13 +20,7 @@ namespace belvo {
 // A QApplication must exist before a QtDesktop is made and must outlive it; every member runs on
 // the QApplication's thread.
 //
-// Settings: one INI file per application name, $XDG_CONFIG_HOME/Belvo/<app>.ini (~/.config when
-// XDG_CONFIG_HOME is unset), looked up at every call, so that one run reads what the run before
-// wrote. A section is an INI group, a key an INI key, both case-sensitive; a '/', '\' or '%' in
-// the application name, section or key is kept as %2F, %5C, %25, so that every name round-trips
-// and "a/b" never meets section "a", key "b". An empty key is never stored: GetSetting gives the
-// fallback and SaveSetting fails. SaveSetting fails with HostError::InvalidCall when the file
-// cannot be written (a read-only folder, say); what was stored before stays.
+// Settings: the SettingsStore, under the program's title in its messages.
 //
 // MsgBox: button sets 0 to 5 (any other shows OK alone), icons 16 to 64, default button 0, 256
 // or 512 (one the set does not have falls back to the first). Esc and the close box answer
@@ -50,6 +45,8 @@ public:
                            const std::string& key, const std::string& fallback) override;
     Status SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                        const std::string& value) override;
+    void BeginSettingsBatch() override;
+    Status EndSettingsBatch() override;
 
     // Modal over the whole application. The host's line break, character 10 then 13, and the
     // usual 13 then 10 both show as one line break. An empty title shows App.Title.
@@ -60,7 +57,8 @@ public:
     // backtrace to stderr and returns: a developer's program must not die of a diagnostic.
     void DebugBreak(const std::string& reason) override;
     // Flushes the C streams and ends the process with status 0 at once; no destructor runs, as
-    // no Unload runs. Settings are not lost: every SaveSetting has already reached its file.
+    // no Unload runs. Settings are not lost: every SaveSetting outside a batch has already
+    // reached its file.
     [[noreturn]] void End() override;
 
     void ClipboardSetText(const std::string& text) override;
@@ -87,6 +85,7 @@ public:
 
 private:
     std::string title_;
+    SettingsStore settings_;
     QObject timerOwner_;  // parent of every QTimer below, and of stopped ones not yet deleted
     std::map<Control*, QTimer*> timers_;
     std::unique_ptr<QTextBrowser> help_;

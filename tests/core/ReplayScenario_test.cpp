@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <sstream>
@@ -160,6 +162,19 @@ const BadScenario kBadScenarios[] = {
      "bad.json:7: step 5: Form1's Resize handler calls CBVForm1, which is not created or was "
      "released",
      5},
+    // Names from the file print escaped, so that the message stays one line.
+    {"ANameWithALineBreakStaysOnOneLine", R"({"forms": [{"name": "Form\n1\u001b\\"}]})",
+     R"(bad.json:1: the form's name 'Form\n1\x1b\\' is not a name)"},
+    {"APropertyWithALineBreakStaysOnOneLine", R"({"forms": [{"name": "Form1", "Wid\r\nth": 1}]})",
+     R"(bad.json:1: form 'Form1': cannot set Wid\r\nth: error 438)"},
+    {"AnInstanceWithALineBreakStaysOnOneLine",
+     WithSteps({R"({"call": "CBV\nX.RestrictCtr"})", R"({"create": "CBV\nX"})"}),
+     R"(bad.json:3: step 1: call CBV\nX.RestrictCtr takes 2 arguments (oControl, nRestriction), not 0)"},
+    {"AKeyGivenTwiceIsRefused",
+     "{\"forms\": [\n  {\"name\": \"Form1\",\n   \"Width\": 6120,\n   \"Width\": 9120}]}",
+     "bad.json: malformed JSON at line 4, column 10: key 'Width' is given twice in one object"},
+    {"AKeyGivenTwiceInAStepIsRefused", WithSteps({R"({"show": "Form1", "show": "Form1"})"}),
+     "bad.json: malformed JSON at line 3, column 24: key 'show' is given twice in one object"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Replay, BadScenarioTest, ::testing::ValuesIn(kBadScenarios),
@@ -226,10 +241,20 @@ struct UnreadableFile {
 };
 
 TEST(ReplayFileTest, FileThatCannotBeReadIsAFault) {
+    // Opening a named pipe would wait for a writer for ever.
+    char folder[] = "/tmp/replay-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string pipe = std::string(folder) + "/pipe.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string pipeError = pipe + ": cannot be read: it is not a regular file\n";
     const UnreadableFile kFiles[] = {
         {"/nonexistent/scenario.json",
          "/nonexistent/scenario.json: cannot be read: No such file or directory\n"},
         {"/", "/: cannot be read: it is a directory\n"},
+        {pipe.c_str(), pipeError.c_str()},
+        {"/dev/null", "/dev/null: cannot be read: it is not a regular file\n"},
+        {"/nonexistent/two\nlines.json",
+         "/nonexistent/two\\nlines.json: cannot be read: No such file or directory\n"},
     };
     for (const UnreadableFile& file : kFiles) {
         std::ostringstream out;
@@ -238,6 +263,8 @@ TEST(ReplayFileTest, FileThatCannotBeReadIsAFault) {
         EXPECT_EQ(err.str(), file.error);
         EXPECT_EQ(out.str(), "") << file.path;
     }
+    unlink(pipe.c_str());
+    rmdir(folder);
 }
 
 }  // namespace

@@ -24,17 +24,21 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "host/Host.h"
 #include "host/qt/QtDesktop.h"
+#include "host/qt/SettingsStore.h"
 #include "resizer/CBelvo.h"
 #include "resizer/modBelvo.h"
+#include "tests/qt/CapturedStderr.h"
 #include "tests/qt/QtEnvironment.h"
 
 namespace belvo {
 namespace {
 
 using namespace std::string_literals;
+using ::testing::HasSubstr;
 using ::testing::IsSupersetOf;
 
 constexpr const char* kApp = "Form Memory";
@@ -96,7 +100,7 @@ public:
 };
 
 class FormMemoryStoreTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         ASSERT_TRUE(config_.isValid());
         ASSERT_TRUE(scratch_.isValid());
@@ -135,6 +139,17 @@ protected:
         return disk;
     }
 
+    // Every key of the file, as "section/key".
+    std::vector<std::string> AllKeys() {
+        const QString copy = scratch_.filePath(QString::number(++copies_) + QStringLiteral(".ini"));
+        std::vector<std::string> keys;
+        if (!QFile::copy(StoreFile(), copy)) return keys;
+        for (const QString& key : QSettings(copy, QSettings::IniFormat).allKeys())
+            keys.push_back(key.toStdString());
+        return keys;
+    }
+
+protected:
     QTemporaryDir config_;
     QTemporaryDir scratch_;
     int copies_ = 0;
@@ -217,10 +232,10 @@ class DamagedStoreTest : public FormMemoryStoreTest,
                          public ::testing::WithParamInterface<DamagedStore> {};
 
 // The next close must also leave a store the run after it can read: a file that QSettings
-// reports as malformed is still one that can be written.
-TEST_P(DamagedStoreTest, TheFormOpensByTheRulesAndItsCloseRepairsTheStore) {
-    const DamagedStore& row = GetParam();
-    WriteStore(row.bytes);
+// reports as malformed is still one that can be written. The form's entries end in its own
+// section, and in no other.
+void ExpectOpensByTheRulesAndRepairs(FormMemoryStoreTest& test, const DamagedStore& row) {
+    test.WriteStore(row.bytes);
     {
         ProgramRun run;
         EXPECT_EQ(run.At(), row.opens);
@@ -230,10 +245,19 @@ TEST_P(DamagedStoreTest, TheFormOpensByTheRulesAndItsCloseRepairsTheStore) {
         run.MoveTo(kMovedLater);
         run.Close();
     }
-    const OnDisk disk = Stored("BelvoForm1");
+    const FormMemoryStoreTest::OnDisk disk = test.Stored("BelvoForm1");
     EXPECT_EQ(disk.status, QSettings::NoError);
     EXPECT_THAT(disk.entries,
                 IsSupersetOf(PlacementEntries(kMovedLater, std::to_string(row.maxFontSize))));
+    const Entries placement = PlacementEntries(kMovedLater, "");
+    for (const std::string& key : test.AllKeys())
+        if (placement.contains(key.substr(key.rfind('/') + 1))) {
+            EXPECT_TRUE(key.starts_with("BelvoForm1/")) << "an entry outside its section: " << key;
+        }
+}
+
+TEST_P(DamagedStoreTest, TheFormOpensByTheRulesAndItsCloseRepairsTheStore) {
+    ExpectOpensByTheRulesAndRepairs(*this, GetParam());
 }
 
 const std::string kWhole =
@@ -280,11 +304,25 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedStore{"EmptyValues",
                      "[BelvoForm1]\nLeft=\nTop= \nWidth=\nHeight=\nRemember=\nMaxFontSize=\n",
                      kDesigned, 1},
+        DamagedStore{"LeadingNulBytes", std::string(64, '\0') + kWhole, kClosed, 7},
+        DamagedStore{"NulBytesBeforeEachLine",
+                     "\0[BelvoForm1]\n\0Left=1000\n\0\0MaxFontSize=7\n"s,
+                     {1000, 200, 5120, 3405},
+                     7},
         DamagedStore{"OtherLineEndsAndQuotes",
                      "[BelvoForm1]\r\nLeft=\"1000\"\r\nTop=800\r\nMaxFontSize=7\r\n",
                      {1000, 800, 5120, 3405},
                      7}),
     [](const ::testing::TestParamInfo<DamagedStore>& info) { return info.param.name; });
+
+TEST_F(FormMemoryStoreTest, AHundredMegabyteLineStillOpensTheFormWithItsEntries) {
+    const std::string line(std::size_t{100} << 20, 'x');
+    ExpectOpensByTheRulesAndRepairs(
+        *this, {"",
+                "[BelvoForm1]\nLeft=1000\n" + line + "\nTop=800\nMaxFontSize=7\n",
+                {1000, 800, 5120, 3405},
+                7});
+}
 
 // ---- A store that cannot be written ------------------------------------------------------------
 
@@ -313,12 +351,19 @@ TEST_P(UnwritableStoreTest, TheProgramClosesNormallyAndTheEarlierStoreStays) {
             std::function<void()> action;
             ~Undo() { action(); }
         } undo{GetParam().spoil(config_.path())};
-        if (QtDesktop(kApp).SaveSetting(kApp, "Probe", "Probe", "written").ok())
+        if (testing::CapturedStderr quiet;
+            QtDesktop(kApp).SaveSetting(kApp, "Probe", "Probe", "written").ok())
             GTEST_SKIP() << "this user can still write the store";
         ProgramRun spoiled;
         spoiled.MoveTo(kMovedLater);
+        testing::CapturedStderr err;
         spoiled.Close();
+        const std::vector<std::string> lines = err.Lines();
         EXPECT_TRUE(spoiled.host.Forms().empty());
+        // Once for the whole close, naming the file.
+        ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+        EXPECT_THAT(lines[0], HasSubstr(kApp + ": the settings could not be saved to "s +
+                                        SettingsStore::FileOf(kApp) + ": "));
     }
 
     EXPECT_EQ(StoreBytes(), before);
@@ -345,6 +390,16 @@ INSTANTIATE_TEST_SUITE_P(
                        QFile::setPermissions(folder, readOnly);
                        return [folder, readOnly] {
                            QFile::setPermissions(folder, readOnly | QFile::WriteOwner);
+                       };
+                   }},
+        Unwritable{"ReadOnlyFile",
+                   [](const QString& config) -> std::function<void()> {
+                       const QString file = QDir(config).filePath(QStringLiteral("Belvo/") + kApp +
+                                                                  QStringLiteral(".ini"));
+                       const QFileDevice::Permissions readOnly = QFile::ReadOwner;
+                       QFile::setPermissions(file, readOnly);
+                       return [file, readOnly] {
+                           QFile::setPermissions(file, readOnly | QFile::WriteOwner);
                        };
                    }},
         // A full disk, which even root cannot write past: every write beyond a few bytes fails.
@@ -383,10 +438,8 @@ constexpr std::size_t kLargeValue = std::size_t{1} << 20;
     }
 }
 
-// QSettings (Qt 6.4) writes the whole file through QSaveFile, into a temporary file in the same
-// folder that is renamed over the old one, and while atomic sync is required (its default) it
-// never falls back to writing in place: a writer killed at any moment leaves the old file or the
-// new one, never a mixture.
+// Every save writes the whole file into a temporary file in the same folder that is renamed over
+// the old one: a writer killed at any moment leaves the old file or the new one, never a mixture.
 TEST_F(FormMemoryStoreTest, AWriterKilledMidWriteLeavesAWholeStore) {
     {
         ProgramRun first;
@@ -431,6 +484,96 @@ TEST_F(FormMemoryStoreTest, AWriterKilledMidWriteLeavesAWholeStore) {
         second.Close();
     }
     EXPECT_EQ(Stored("BelvoForm1").entries, PlacementEntries(kMovedLater, "1"));
+}
+
+// A program that opens Form1 and closes it at `places`, by turns, `closes` times or until it is
+// killed; after its first close it says so through `ready`. Runs in a forked child.
+[[noreturn]] void CloseByTurns(std::vector<Place> places, int closes, int ready) {
+    for (int close = 0; closes < 0 || close < closes; ++close) {
+        ProgramRun run;
+        run.MoveTo(places[static_cast<std::size_t>(close) % places.size()]);
+        run.Close();
+        if (ready >= 0) {
+            if (write(ready, "!", 1) != 1) _exit(1);
+            ::close(ready);
+            ready = -1;
+        }
+    }
+    _exit(0);
+}
+
+// Forks a child that runs `program` and tells when it is ready.
+pid_t Start(const std::function<void(int ready)>& program, int& ready) {
+    int pipe_[2];
+    if (pipe(pipe_) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipe_[0]);
+        program(pipe_[1]);
+        _exit(1);
+    }
+    close(pipe_[1]);
+    ready = pipe_[0];
+    return child;
+}
+
+TEST_F(FormMemoryStoreTest, AProgramKilledWhileClosingLeavesOneWholePlacement) {
+    std::mt19937 moments(20261218);
+    std::uniform_int_distribution<int> microseconds(0, 4000);
+    for (int trial = 0; trial < 40; ++trial) {
+        int ready = -1;
+        const pid_t program = Start(
+            [](int signal) {
+                CloseByTurns({kClosed, kMovedLater}, -1, signal);
+            },
+            ready);
+        ASSERT_NE(program, -1);
+        char byte = 0;
+        const ssize_t got = read(ready, &byte, 1);
+        close(ready);
+        std::this_thread::sleep_for(std::chrono::microseconds(microseconds(moments)));
+        kill(program, SIGKILL);
+        ASSERT_EQ(waitpid(program, nullptr, 0), program);
+        ASSERT_EQ(got, 1) << "the program could not close once";
+        EXPECT_THAT(
+            Stored("BelvoForm1").entries,
+            ::testing::AnyOf(PlacementEntries(kClosed, "1"), PlacementEntries(kMovedLater, "1")))
+            << "trial " << trial;
+    }
+}
+
+TEST_F(FormMemoryStoreTest, TwoProgramsClosingAtOnceLeaveOneWholePlacement) {
+    constexpr Place kFirst{500, 400, 5500, 3500};
+    {
+        ProgramRun first;
+        first.MoveTo(kFirst);
+        first.Close();
+    }
+    const std::vector<Place> places = {kClosed, kMovedLater};
+    std::vector<pid_t> programs;
+    for (const Place& place : places) {
+        int ready = -1;
+        programs.push_back(Start([place](int) { CloseByTurns({place}, 30, -1); }, ready));
+        ASSERT_NE(programs.back(), -1);
+        close(ready);
+    }
+    const auto whole =
+        ::testing::AnyOf(PlacementEntries(kFirst, "1"), PlacementEntries(kClosed, "1"),
+                         PlacementEntries(kMovedLater, "1"));
+    // What any third program would read while the two close, and after.
+    int running = static_cast<int>(programs.size());
+    while (running > 0) {
+        EXPECT_THAT(Stored("BelvoForm1").entries, whole);
+        int status = 0;
+        for (pid_t& program : programs)
+            if (program > 0 && waitpid(program, &status, WNOHANG) == program) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+                program = 0;
+                --running;
+            }
+    }
+    EXPECT_THAT(Stored("BelvoForm1").entries, ::testing::AnyOf(PlacementEntries(kClosed, "1"),
+                                                               PlacementEntries(kMovedLater, "1")));
 }
 
 }  // namespace

@@ -58,7 +58,14 @@ start() {
     app=$!
     pids+=($app)
     within "no wizard window appeared" visible
+    # The splash stands where the window opens and bears the same name: wait until it is gone,
+    # so that the window found is the wizard's and not the splash on its way out.
+    within "the splash did not give way to the wizard window" one_visible
     window="$(xdotool search --onlyvisible --name '^Belvo Wizard$' | head -1)"
+}
+one_visible() {
+    sleep 0.2
+    [[ "$(xdotool search --onlyvisible --name '^Belvo Wizard$' 2>/dev/null | wc -l)" == 1 ]]
 }
 visible() { xdotool search --onlyvisible --name '^Belvo Wizard$' >/dev/null 2>&1; }
 start
@@ -115,6 +122,8 @@ sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [[ "$X,$Y $WIDTH x $HEIGHT" == "$closed_at 908 x 468" ]] ||
     fail "the second run opened at $X,$Y $WIDTH x $HEIGHT, not at $closed_at 908 x 468"
-xdotool key --window "$window" Escape
+# Through the X server's own input, as a keyboard types it: a key sent to the window itself
+# ends the program on its press, and the release then finds no window.
+xdotool windowfocus --sync "$window" key Escape
 within "Esc did not end the second run" ended
 echo "wizard_e2e: splash, panel 0, Next, Back, resize, Cancel and the second run as expected"

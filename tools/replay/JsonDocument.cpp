@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 #include <vector>
+
+#include "tools/replay/MessageText.h"
 
 namespace belvo::replay {
 namespace {
@@ -38,14 +41,28 @@ struct TextPlace {
     std::size_t column;
 };
 
-TextPlace PlaceOf(std::string_view text, std::size_t offset) {
-    offset = std::min(offset, text.size());
-    std::string_view before = text.substr(0, offset);
-    std::size_t lineStart = before.rfind('\n');
-    lineStart = lineStart == std::string_view::npos ? 0 : lineStart + 1;
-    return {static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n')) + 1,
-            offset - lineStart + 1};
-}
+// Where each line of a text starts, found once, so that placing an offset costs a binary search
+// rather than a scan from the text's start.
+class LineStarts {
+public:
+    explicit LineStarts(std::string_view text) : size_(text.size()) {
+        starts_.push_back(0);
+        for (std::size_t at = text.find('\n'); at != std::string_view::npos;
+             at = text.find('\n', at + 1))
+            starts_.push_back(at + 1);
+    }
+
+    TextPlace PlaceOf(std::size_t offset) const {
+        offset = std::min(offset, size_);
+        // The last line start at or before the offset.
+        const auto line = std::upper_bound(starts_.begin(), starts_.end(), offset) - 1;
+        return {static_cast<std::size_t>(line - starts_.begin()) + 1, offset - *line + 1};
+    }
+
+private:
+    std::size_t size_;
+    std::vector<std::size_t> starts_;
+};
 
 // Builds the document through the library's own DOM builder and records, for every value, the
 // line on which it begins under its JSON pointer.
@@ -55,7 +72,7 @@ public:
 
     LocatingHandler(Json& root, std::string_view text, const char* const& cursor,
                     std::map<std::string, std::size_t, std::less<>>& lines)
-        : dom_(root, false), text_(text), cursor_(cursor), lines_(lines) {}
+        : dom_(root, false), text_(text), starts_(text), cursor_(cursor), lines_(lines) {}
 
     bool null() { return Located() && dom_.null(); }
     bool boolean(bool value) { return Located() && dom_.boolean(value); }
@@ -71,8 +88,13 @@ public:
     bool string(Json::string_t& value) { return Located() && dom_.string(value); }
     bool binary(Json::binary_t& value) { return Located() && dom_.binary(value); }
     bool start_object(std::size_t size) { return Entered(false) && dom_.start_object(size); }
+    // The library keeps the last of two equal keys without a word; a scenario that sets a
+    // property twice in one object is more likely a slip than a wish.
     bool key(Json::string_t& name) {
-        frames_.back().key = name;
+        Frame& frame = frames_.back();
+        if (!frame.keys.insert(name).second)
+            return Refused(LastRead(), "key " + Quoted(name) + " is given twice in one object");
+        frame.key = name;
         return dom_.key(name);
     }
     bool end_object() {
@@ -106,6 +128,7 @@ private:
         bool array = false;
         std::size_t next = 0;           // arrays: the index the next element takes
         std::string key;                // objects: the key just read
+        std::set<std::string> keys;     // objects: every key read so far
         std::size_t pointerLength = 0;  // of the enclosing container's pointer
     };
 
@@ -117,7 +140,7 @@ private:
     }
 
     bool Refused(std::size_t offset, const std::string& what) {
-        TextPlace place = PlaceOf(text_, offset);
+        const TextPlace place = starts_.PlaceOf(offset);
         error_ = "line " + std::to_string(place.line) + ", column " + std::to_string(place.column) +
                  ": " + what;
         return false;
@@ -131,7 +154,7 @@ private:
             pointer_ = frame.array ? ChildPointer(pointer_, frame.next++)
                                    : ChildPointer(pointer_, frame.key);
         }
-        lines_[pointer_] = PlaceOf(text_, LastRead()).line;
+        lines_[pointer_] = starts_.PlaceOf(LastRead()).line;
         return true;
     }
 
@@ -153,6 +176,7 @@ private:
 
     Dom dom_;
     std::string_view text_;
+    LineStarts starts_;
     const char* const& cursor_;
     std::map<std::string, std::size_t, std::less<>>& lines_;
     std::vector<Frame> frames_;

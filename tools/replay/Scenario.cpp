@@ -7,6 +7,7 @@
 #include <set>
 
 #include "tools/replay/JsonDocument.h"
+#include "tools/replay/MessageText.h"
 
 namespace belvo::replay {
 namespace {
@@ -23,8 +24,6 @@ bool IsIdentifier(std::string_view text) {
 // Host properties are written as they are named, with a capital; the scenario's own keys are
 // lower case.
 bool IsPropertyKey(std::string_view key) { return !key.empty() && key[0] >= 'A' && key[0] <= 'Z'; }
-
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 std::string KindOf(const Json& node) {
     if (node.is_number()) return "a number";
@@ -553,10 +552,10 @@ bool Parser::ParseMemberUse(const Written& written, const std::string& instance,
         std::string count = required == params.size()
                                 ? std::to_string(required)
                                 : std::to_string(required) + " to " + std::to_string(params.size());
-        return Fail(at, std::string(UseName(use)) + " " + instance + "." + memberName + " takes " +
-                            count + " argument" + (params.size() == 1 ? "" : "s") + " (" +
-                            List(names) + (use == Use::Set ? "; the value last" : "") + "), not " +
-                            std::to_string(given.size()));
+        return Fail(at, std::string(UseName(use)) + " " + Escaped(instance) + "." + memberName +
+                            " takes " + count + " argument" + (params.size() == 1 ? "" : "s") +
+                            " (" + List(names) + (use == Use::Set ? "; the value last" : "") +
+                            "), not " + std::to_string(given.size()));
     }
     UseMember usage{instance, member, {}};
     for (std::size_t i = 0; i < given.size(); ++i)

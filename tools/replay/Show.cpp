@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 
@@ -49,6 +51,24 @@ private:
     const FormView& view_;
 };
 
+// Qt ends the process with abort() when it cannot reach a display (or load its platform
+// plugin); for a player that is a fault of its setting, told in one line with the player's
+// exit code. Set only while the application starts.
+QtMessageHandler passedOn = nullptr;
+
+void NoWindowsWithoutADisplay(QtMsgType type, const QMessageLogContext& context,
+                              const QString& message) {
+    if (type != QtFatalMsg) {
+        if (passedOn != nullptr) passedOn(type, context, message);
+        return;
+    }
+    std::fflush(stdout);
+    std::fprintf(stderr, "belvo-replay: --show cannot open windows: %s\n",
+                 message.section(QChar('\n'), 0, 0).toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(kBadScenario);
+}
+
 }  // namespace
 
 std::unique_ptr<FormView> ShowForms(World& world) {
@@ -73,7 +93,9 @@ int ReplayAndShow(const std::string& path, char* program, std::ostream& out, std
     int argc = 1;
     char* argv[] = {program, nullptr};
     return ReplayFile(path, out, err, [&](World& world) {
+        passedOn = qInstallMessageHandler(NoWindowsWithoutADisplay);
         const QApplication app(argc, argv);
+        qInstallMessageHandler(passedOn);
         const std::unique_ptr<FormView> view = ShowForms(world);
         return RunUntilClosed(world, *view, err);
     });

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tools/replay/MessageText.h"
+
 namespace belvo::replay {
 namespace {
 
@@ -30,7 +32,7 @@ bool World::Build(const Scenario& scenario, const std::string& fileName) {
             Value value;
             if (!ToValue(property.value, value)) return false;
             if (Status set = form->Set(property.name, value); !set.ok())
-                return Fail("cannot set " + property.name + ": " + ErrorText(set.error()));
+                return Fail("cannot set " + Escaped(property.name) + ": " + ErrorText(set.error()));
         }
         for (const ControlDecl& control : decl.controls) {
             SetContext(fileName + ":" + std::to_string(control.line) + ": form '" + decl.name +
@@ -140,7 +142,7 @@ Control* World::AddControl(Form& form, const ControlDecl& decl) {
         Value value;
         if (!ToValue(property.value, value)) return nullptr;
         if (Status set = control->Set(property.name, value); !set.ok()) {
-            Fail("cannot set " + property.name + ": " + ErrorText(set.error()));
+            Fail("cannot set " + Escaped(property.name) + ": " + ErrorText(set.error()));
             return nullptr;
         }
     }
