@@ -125,7 +125,8 @@ void FormView::Flush() {
         // round shows.
         for (auto& [form, window] : windows_)
             if (auto place = window->TakeRescuedPlace())
-                window->Model().Call("Move", {place->x(), place->y()});
+                window->Model().Call("Move",
+                                     {place->x(), place->y(), place->width(), place->height()});
         for (Control* control : std::exchange(drags_, {})) mouse_->Drag(*control);
     }
     flushing_ = false;

@@ -43,17 +43,35 @@ int BorderStyleOf(Form& form) {
     return form.IsMDIForm() ? kSizable : static_cast<int>(form.Number("BorderStyle"));
 }
 
-bool OnSomeScreen(const QRect& frame) {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    for (const QScreen* screen : screens)
-        if (screen->geometry().intersects(frame)) return true;
-    return screens.isEmpty();
+// The screen that shows most of `frame`; nullptr when it lies wholly off every screen.
+const QScreen* ScreenShowing(const QRect& frame) {
+    const QScreen* best = nullptr;
+    qint64 bestArea = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect shared = screen->geometry().intersected(frame);
+        const qint64 area = qint64(shared.width()) * shared.height();
+        if (!shared.isEmpty() && area > bestArea) {
+            best = screen;
+            bestArea = area;
+        }
+    }
+    return best;
 }
 
-QPoint MiddleOfPrimaryScreen(const QSize& outer) {
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+QPoint MiddleOf(const QRect& area, const QSize& outer) {
     const QPoint place = area.center() - QPoint(outer.width() / 2, outer.height() / 2);
     return {std::max(place.x(), area.left()), std::max(place.y(), area.top())};
+}
+
+// The place nearest `place` at which a window of `outer` pixels keeps a strip of its caption
+// inside `area`: the caption's whole height, and `grab` pixels of its width (all of it on a
+// narrower window), enough to take hold of it.
+QPoint KeepCaptionIn(const QRect& area, QPoint place, const QSize& outer, const QSize& grab) {
+    const int strip = std::min(outer.width(), grab.width());
+    place.setX(std::max(area.left() - outer.width() + strip,
+                        std::min(place.x(), area.right() + 1 - strip)));
+    place.setY(std::max(area.top(), std::min(place.y(), area.bottom() + 1 - grab.height())));
+    return place;
 }
 
 }  // namespace
@@ -79,11 +97,14 @@ void FormWindow::Apply(unsigned aspects) {
     if ((aspects & aspect::kShown) != 0) ApplyShown();
 }
 
-std::optional<QPointF> FormWindow::TakeRescuedPlace() {
+std::optional<QRectF> FormWindow::TakeRescuedPlace() {
     if (!rescued_) return std::nullopt;
     rescued_ = false;
     const PixelScale& scale = input_.Scale();
-    return QPointF(scale.Twips(placed_.x()), scale.Twips(placed_.y()));
+    const QSizeF frame = FrameTwips();
+    return QRectF(scale.Twips(placed_.x()), scale.Twips(placed_.y()),
+                  scale.Twips(sized_.width()) + frame.width(),
+                  scale.Twips(sized_.height()) + frame.height());
 }
 
 bool FormWindow::ApplyFrame() {
@@ -119,25 +140,41 @@ void FormWindow::ApplyPlace() {
     // A minimized or maximized window's size is the window system's; the model knows it anyway.
     if (form_.Number("WindowState") != 0) return;
     const PixelScale& scale = input_.Scale();
-    const QSizeF frame = FrameTwips();
-    const QSize least(scale.Pixels(metrics::kMinimizedWidth),
-                      scale.Pixels(metrics::kMinimizedHeight));
-    const QSize inner = QSize(scale.Pixels(form_.Number("Width") - frame.width()),
-                              scale.Pixels(form_.Number("Height") - frame.height()))
-                            .expandedTo(least)
-                            .boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-    QPoint place = scale.Pixels(form_.Number("Left"), form_.Number("Top"));
-    const QSize outer = inner + QSize(scale.Pixels(frame.width()), scale.Pixels(frame.height()));
-    if (!OnSomeScreen(QRect(place, outer))) {
-        place = MiddleOfPrimaryScreen(outer);
-        rescued_ = true;
+    const QSizeF frameTwips = FrameTwips();
+    const QSize frame(scale.Pixels(frameTwips.width()), scale.Pixels(frameTwips.height()));
+    // A minimized form's size: never less, so that the window can always be grabbed.
+    const QSize grab(scale.Pixels(metrics::kMinimizedWidth),
+                     scale.Pixels(metrics::kMinimizedHeight));
+    const QSize model = QSize(
+        std::clamp(scale.Pixels(form_.Number("Width") - frameTwips.width()), 0, QWIDGETSIZE_MAX),
+        std::clamp(scale.Pixels(form_.Number("Height") - frameTwips.height()), 0, QWIDGETSIZE_MAX));
+    const QPoint asked = scale.Pixels(form_.Number("Left"), form_.Number("Top"));
+    // The window manager's decoration once the window has one, the host's frame until then.
+    const QSize decoration =
+        isVisible() ? frameGeometry().size() - geometry().size() : frame.expandedTo(QSize(0, 0));
+    QSize inner = model;
+    QPoint place = asked;
+    const QScreen* screen = ScreenShowing(QRect(place, inner.expandedTo(grab) + decoration));
+    if (screen != nullptr || !QGuiApplication::screens().isEmpty()) {
+        const QRect area =
+            (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+        inner = inner.boundedTo(area.size() - decoration).expandedTo(QSize(0, 0));
+        const QSize outer = inner.expandedTo(grab) + decoration;
+        place = screen ? KeepCaptionIn(area, place, outer, grab) : MiddleOf(area, outer);
     }
+    // The model learns a rescue once; a model that refuses it (a least size above the screen's)
+    // is not asked again until it needs another.
+    const QRect rescue(place, inner);
+    const bool rescuing = place != asked || inner != model;
+    rescued_ = rescuing && rescue != lastRescue_;
+    lastRescue_ = rescuing ? rescue : QRect();
+    inner = inner.expandedTo(grab);
     // Recorded first: the resize and move events that follow may come at once.
     sized_ = inner;
     placed_ = place;
     const int style = BorderStyleOf(form_);
     if (style == kSizable || style == kSizableToolWindow) {
-        setMinimumSize(least);
+        setMinimumSize(grab);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         resize(inner);
     } else {

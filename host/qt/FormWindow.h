@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 #include <optional>
@@ -19,9 +20,12 @@ class ViewInput;
 // Default command button and Esc the Cancel one. The window's geometry that the model asked for
 // is never reported back as the user's.
 //
-// A window is never lost: it is never smaller than a minimized form (so that it can always be
-// grabbed), and a place that lies wholly outside every screen gives way to the middle of the
-// primary screen, which the model must then learn (TakeRescuedPlace).
+// A window is never lost: it is never smaller than a minimized form, it keeps the height of its
+// caption and a minimized form's width of it (all of it on a narrower window) inside the
+// available area of the screen that shows most of it, and it is no larger than that area. A
+// place that lies wholly outside every screen gives way to the middle of the primary screen.
+// Where the window took another place or size than the model's, the model must learn it
+// (TakeRescuedPlace).
 class FormWindow : public QWidget {
 public:
     FormWindow(Form& form, ViewInput& input);
@@ -29,9 +33,10 @@ public:
     Form& Model() const { return form_; }
     // Takes the model's present state of `aspects` (aspect flags).
     void Apply(unsigned aspects);
-    // Left and Top, in twips, of the place the window took instead of the model's because that
-    // lay off every screen; empty when it took the model's. Each such place is given once.
-    std::optional<QPointF> TakeRescuedPlace();
+    // Left, Top, Width and Height, in twips, of the place the window took instead of the
+    // model's, which would have lost its caption or been larger than the screen; empty when it
+    // took the model's. Each such place is given once.
+    std::optional<QRectF> TakeRescuedPlace();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -58,6 +63,7 @@ private:
     QSize sized_;
     int state_ = 0;
     bool rescued_ = false;
+    QRect lastRescue_;
 };
 
 }  // namespace belvo
