@@ -81,6 +81,13 @@ FormWindow::FormWindow(Form& form, ViewInput& input)
     // The program ends when its last form is unloaded, not when its last window closes.
     setAttribute(Qt::WA_QuitOnClose, false);
     setAutoFillBackground(true);
+    // Long enough for the window manager's last configure of a drag to have come.
+    constexpr int kSettleMs = 250;
+    settle_.setSingleShot(true);
+    settle_.setInterval(kSettleMs);
+    QObject::connect(&settle_, &QTimer::timeout, this, [this] {
+        if (state_ == 0 && isVisible() && size() != sized_) resize(sized_);
+    });
 }
 
 void FormWindow::Apply(unsigned aspects) {
@@ -148,6 +155,7 @@ void FormWindow::ApplyPlace() {
     const QSize model = QSize(
         std::clamp(scale.Pixels(form_.Number("Width") - frameTwips.width()), 0, QWIDGETSIZE_MAX),
         std::clamp(scale.Pixels(form_.Number("Height") - frameTwips.height()), 0, QWIDGETSIZE_MAX));
+    LearnLeastSize(model);
     const QPoint asked = scale.Pixels(form_.Number("Left"), form_.Number("Top"));
     // The window manager's decoration once the window has one, the host's frame until then.
     const QSize decoration =
@@ -174,13 +182,24 @@ void FormWindow::ApplyPlace() {
     placed_ = place;
     const int style = BorderStyleOf(form_);
     if (style == kSizable || style == kSizableToolWindow) {
-        setMinimumSize(grab);
+        setMinimumSize(least_.expandedTo(grab).boundedTo(inner));
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         resize(inner);
     } else {
         setFixedSize(inner);
     }
     move(place);
+}
+
+void FormWindow::LearnLeastSize(const QSize& model) {
+    // What the program made smaller than the least known is allowed after all.
+    least_ = least_.boundedTo(model);
+    if (!asked_.isValid()) return;
+    // The form refused what the person asked for (its resizer set it back to a least size): the
+    // window tells the window manager, so that a drag stops there instead of fighting the form.
+    if (model.width() > asked_.width()) least_.setWidth(model.width());
+    if (model.height() > asked_.height()) least_.setHeight(model.height());
+    asked_ = QSize();
 }
 
 void FormWindow::ApplyShown() {
@@ -201,6 +220,8 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     // The pass that the new size sets off moves every control; nothing of it is painted before
     // it has ended and the view has shown its outcome (updates come back on then).
     setUpdatesEnabled(false);
+    asked_ = size();
+    settle_.start();
     const PixelScale& scale = input_.Scale();
     const QSizeF frame = FrameTwips();
     const double width = scale.Twips(size().width()) + frame.width();

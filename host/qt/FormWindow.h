@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 
@@ -26,6 +27,11 @@ class ViewInput;
 // place that lies wholly outside every screen gives way to the middle of the primary screen.
 // Where the window took another place or size than the model's, the model must learn it
 // (TakeRescuedPlace).
+//
+// A window never fights its form's least size: when the form refuses a size that a person asked
+// for (its resizer sets it back), the window learns the form's size on that axis as its least
+// and tells the window manager, so that a drag stops there. A short while after a person's
+// resize ends, a window whose size is not the model's takes the model's.
 class FormWindow : public QWidget {
 public:
     FormWindow(Form& form, ViewInput& input);
@@ -50,6 +56,9 @@ private:
     // changed, which hides the window.
     bool ApplyFrame();
     void ApplyPlace();
+    // Lowers the least size to the model's inner size `model` (pixels) where the model is
+    // smaller, and raises it where the model refused what the person asked for.
+    void LearnLeastSize(const QSize& model);
     void ApplyShown();
     QSizeF FrameTwips() const;
     // The visible, enabled command button whose `property` (Default, Cancel) is True.
@@ -64,6 +73,12 @@ private:
     int state_ = 0;
     bool rescued_ = false;
     QRect lastRescue_;
+    // The inner size a person asked for last, not yet answered by the model; invalid when none.
+    QSize asked_;
+    // The least inner size the form has shown it keeps, in pixels.
+    QSize least_{0, 0};
+    // Runs once a person's resize has ended, to give the window the model's size.
+    QTimer settle_;
 };
 
 }  // namespace belvo
