@@ -11,6 +11,7 @@
 #include "host/Form.h"
 #include "host/Host.h"
 #include "host/qt/Aspect.h"
+#include "host/qt/ClassicLook.h"
 #include "host/qt/ControlWidget.h"
 #include "host/qt/FormWindow.h"
 #include "host/qt/MouseInput.h"
@@ -26,6 +27,7 @@ FormView::FormView(Host& host, std::function<bool()> lettingEventsRun)
       lettingEventsRun_(std::move(lettingEventsRun)),
       scale_(PixelScale::Of(QGuiApplication::primaryScreen())),
       mouse_(std::make_unique<MouseInput>(static_cast<ViewInput&>(*this))) {
+    UseClassicLook();
     host_.SetObserver(this);
     for (Form* form : host_.Forms()) {
         Note(*form, aspect::kAll);

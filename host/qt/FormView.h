@@ -35,6 +35,8 @@ class QtDesktop;
 // resized window paints once per pass. While the view applies the model's changes, nothing the
 // widgets report goes back to the model.
 //
+// The view gives the whole application the classic look (UseClassicLook) when it is made.
+//
 // When the last loaded form is unloaded, the view ends the event loop (QCoreApplication::quit):
 // the program is over when no form is left.
 //
