@@ -36,6 +36,7 @@ constexpr auto kTable = std::to_array<Row>({
     {"Left", kPlace},
     {"ListIndex", kValue},
     {"Locked", kLook},
+    {"MDIChild", kLook},
     {"Max", kValue},
     {"MaxButton", kLook},
     {"Min", kValue},

@@ -11,6 +11,7 @@
 #include "host/qt/PixelScale.h"
 #include "host/qt/ViewInput.h"
 
+class QMdiArea;
 class QWidget;
 
 namespace belvo {
@@ -80,6 +81,8 @@ private:
     // The window of a form, or the widget of a control, made (showing all of the model) when
     // there is none yet: a container may come later in a round than a control moved into it.
     FormWindow& WindowFor(Form& form);
+    // The MDI area an MDI child's window lives in, nullptr for any other form.
+    QMdiArea* AreaFor(Form& form);
     ControlWidget* WidgetFor(Control& control);
     // Where the widgets of the controls inside `container` go; nullptr when it has no widget.
     QWidget* ClientOf(Object& container);

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <algorithm>
 
@@ -76,18 +78,58 @@ QPoint KeepCaptionIn(const QRect& area, QPoint place, const QSize& outer, const 
 
 }  // namespace
 
-FormWindow::FormWindow(Form& form, ViewInput& input)
-    : QWidget(nullptr, Qt::Window), form_(form), input_(input) {
+FormWindow::FormWindow(Form& form, ViewInput& input, QMdiArea* area)
+    : QWidget(nullptr, area != nullptr ? Qt::Widget : Qt::Window), form_(form), input_(input) {
     // The program ends when its last form is unloaded, not when its last window closes.
     setAttribute(Qt::WA_QuitOnClose, false);
     setAutoFillBackground(true);
+    if (form.IsMDIForm()) {
+        // Behind the MDI form's own controls, filling its inner area.
+        area_ = new QMdiArea(this);
+        area_->setBackground(palette().dark());
+        area_->lower();
+    }
+    if (area != nullptr) {
+        sub_ = area->addSubWindow(this);
+        // The form's Unload decides what goes, and the view's windows are the view's to delete.
+        sub_->setAttribute(Qt::WA_DeleteOnClose, false);
+        sub_->installEventFilter(this);
+    }
     // Long enough for the window manager's last configure of a drag to have come.
     constexpr int kSettleMs = 250;
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
     QObject::connect(&settle_, &QTimer::timeout, this, [this] {
-        if (state_ == 0 && isVisible() && size() != sized_) resize(sized_);
+        if (state_ == 0 && isVisible() && size() != sized_) GiveSize(sized_);
     });
+}
+
+FormWindow::~FormWindow() {
+    // The children of an MDI form go on without it, out of sight, until the view drops them.
+    if (area_ != nullptr)
+        for (QMdiSubWindow* sub : area_->subWindowList())
+            if (QWidget* child = sub->widget()) child->setParent(nullptr);
+    if (sub_ != nullptr) {
+        QMdiSubWindow* sub = sub_;
+        sub_ = nullptr;
+        setParent(nullptr);
+        delete sub;
+    }
+}
+
+bool FormWindow::InArea(const QMdiArea* area) const {
+    return (sub_ != nullptr && sub_->widget() == this ? sub_->mdiArea() : nullptr) == area;
+}
+
+QWidget& FormWindow::Outer() { return sub_ != nullptr ? *static_cast<QWidget*>(sub_) : *this; }
+
+void FormWindow::GiveSize(const QSize& inner) {
+    if (sub_ == nullptr) {
+        resize(inner);
+        return;
+    }
+    const QMargins frame = sub_->contentsMargins();
+    sub_->resize(inner.grownBy(frame));
 }
 
 void FormWindow::Apply(unsigned aspects) {
@@ -116,7 +158,9 @@ std::optional<QRectF> FormWindow::TakeRescuedPlace() {
 
 bool FormWindow::ApplyFrame() {
     const QPixmap icon = HostPicture(TextOf(form_, "Icon").toStdString());
-    setWindowIcon(icon.isNull() ? QIcon() : QIcon(icon));
+    Outer().setWindowIcon(icon.isNull() ? QIcon() : QIcon(icon));
+    // A subwindow's frame is the MDI area's.
+    if (sub_ != nullptr) return false;
     const int style = BorderStyleOf(form_);
     Qt::WindowFlags flags = Qt::Window;
     if (style == 0) {
@@ -157,6 +201,15 @@ void FormWindow::ApplyPlace() {
         std::clamp(scale.Pixels(form_.Number("Height") - frameTwips.height()), 0, QWIDGETSIZE_MAX));
     LearnLeastSize(model);
     const QPoint asked = scale.Pixels(form_.Number("Left"), form_.Number("Top"));
+    if (sub_ != nullptr) {
+        // Inside the MDI form's inner area, where the MDI area keeps it within reach.
+        sized_ = model.expandedTo(grab);
+        placed_ = asked;
+        setMinimumSize(least_.expandedTo(grab).boundedTo(sized_));
+        GiveSize(sized_);
+        sub_->move(asked);
+        return;
+    }
     // The window manager's decoration once the window has one, the host's frame until then.
     const QSize decoration =
         isVisible() ? frameGeometry().size() - geometry().size() : frame.expandedTo(QSize(0, 0));
@@ -203,19 +256,30 @@ void FormWindow::LearnLeastSize(const QSize& model) {
 }
 
 void FormWindow::ApplyShown() {
+    QWidget& outer = Outer();
     if (!FlagOr(form_, "Visible", false)) {
-        hide();
+        outer.hide();
         return;
     }
     static constexpr Qt::WindowState kStates[] = {Qt::WindowNoState, Qt::WindowMinimized,
                                                   Qt::WindowMaximized};
     state_ = std::clamp(static_cast<int>(form_.Number("WindowState")), 0, 2);
-    if (windowState() != kStates[state_]) setWindowState(kStates[state_]);
-    if (!isVisible()) show();
+    const Qt::WindowStates now = outer.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized);
+    if (now != kStates[state_]) {
+        outer.setWindowState(kStates[state_]);
+        // A subwindow restored takes back the geometry it had before; the model's is the one.
+        if (sub_ != nullptr && state_ == 0) {
+            GiveSize(sized_);
+            sub_->move(placed_);
+        }
+    }
+    if (!outer.isVisible()) outer.show();
+    if (area_ != nullptr) area_->setGeometry(rect());
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (area_ != nullptr) area_->setGeometry(rect());
     if (state_ != 0 || size() == sized_ || !isVisible()) return;
     // The pass that the new size sets off moves every control; nothing of it is painted before
     // it has ended and the view has shown its outcome (updates come back on then).
@@ -233,17 +297,33 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
 
 void FormWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (state_ != 0 || pos() == placed_ || !isVisible()) return;
-    const PixelScale& scale = input_.Scale();
-    const double left = scale.Twips(pos().x());
-    const double top = scale.Twips(pos().y());
-    input_.Run([this, left, top] { form_.Call("Move", {left, top}); });
+    if (sub_ == nullptr) Moved();
 }
 
 void FormWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange) return;
-    const int state = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+    if (event->type() == QEvent::WindowStateChange && sub_ == nullptr) StateChanged();
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A subwindow's moves and states are the form's, as a top-level window's own are.
+    if (watched == sub_ && event->type() == QEvent::Move) Moved();
+    if (watched == sub_ && event->type() == QEvent::WindowStateChange) StateChanged();
+    return QWidget::eventFilter(watched, event);
+}
+
+void FormWindow::Moved() {
+    const QWidget& outer = Outer();
+    if (state_ != 0 || outer.pos() == placed_ || !outer.isVisible()) return;
+    const PixelScale& scale = input_.Scale();
+    const double left = scale.Twips(outer.pos().x());
+    const double top = scale.Twips(outer.pos().y());
+    input_.Run([this, left, top] { form_.Call("Move", {left, top}); });
+}
+
+void FormWindow::StateChanged() {
+    const QWidget& outer = Outer();
+    const int state = outer.isMinimized() ? 1 : outer.isMaximized() ? 2 : 0;
     if (state == state_) return;
     state_ = state;
     input_.Run([this, state] { form_.Set("WindowState", static_cast<double>(state)); });

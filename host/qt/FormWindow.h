@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QTimer>
@@ -34,9 +37,20 @@ class ViewInput;
 // resize ends, a window whose size is not the model's takes the model's.
 class FormWindow : public QWidget {
 public:
-    FormWindow(Form& form, ViewInput& input);
+    // With `area`, the MDI area of the MDI form, the window of an MDI child: it lives in a
+    // subwindow of that area, which the area owns, maximized within it and minimized to its foot.
+    FormWindow(Form& form, ViewInput& input, QMdiArea* area = nullptr);
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
+    // An MDI child's subwindow goes too; an MDI form's children are taken out of its area and
+    // hidden, so that they outlive it.
+    ~FormWindow() override;
 
     Form& Model() const { return form_; }
+    // The area an MDI form's children live in; nullptr for any other form.
+    QMdiArea* MdiArea() const { return area_; }
+    // Whether the window lives in `area` (nullptr: it is a top-level window).
+    bool InArea(const QMdiArea* area) const;
     // Takes the model's present state of `aspects` (aspect flags).
     void Apply(unsigned aspects);
     // Left, Top, Width and Height, in twips, of the place the window took instead of the
@@ -50,11 +64,19 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The frame's Qt flags (border, control box, buttons) and the icon; true when the flags
     // changed, which hides the window.
     bool ApplyFrame();
+    // What the window system moves, sizes, minimizes and maximizes: the subwindow of an MDI
+    // child, the window itself otherwise.
+    QWidget& Outer();
+    // Gives the window the inner size `inner`, in pixels.
+    void GiveSize(const QSize& inner);
+    void Moved();
+    void StateChanged();
     void ApplyPlace();
     // Lowers the least size to the model's inner size `model` (pixels) where the model is
     // smaller, and raises it where the model refused what the person asked for.
@@ -66,6 +88,8 @@ private:
 
     Form& form_;
     ViewInput& input_;
+    QMdiArea* area_ = nullptr;     // an MDI form's, owned by the window
+    QPointer<QMdiSubWindow> sub_;  // an MDI child's, owned by its area
     // What the window was last given from the model, so that its events about the same are not
     // taken for the user's.
     QPoint placed_;
