@@ -23,10 +23,10 @@ class Host;
 class MouseInput;
 class QtDesktop;
 
-// The real desktop's view of a host: one top-level window per form, one Qt widget per control,
-// at 1440 twips per logical inch (15 twips per pixel at 96 DPI). It is the host's observer and
-// follows every change of the model; it turns the user's input into host events (see FormWindow
-// and MouseInput, and the control faces for clicks, typing, values and GotFocus).
+// The real desktop's view of a host: one window per form (an MDI child's inside its MDI form), one
+// Qt widget per control, at 1440 twips per logical inch (15 twips per pixel at 96 DPI). It is the
+// host's observer and follows every change of the model; it turns the user's input into host events
+// (see FormWindow and MouseInput, and the control faces for clicks, typing, values and GotFocus).
 //
 // Changes are gathered and shown together. Those made while the view hands the user's input to
 // the model are shown when that call returns, those made elsewhere (a timer, the program's start)

@@ -15,7 +15,8 @@ namespace belvo {
 class Form;
 class ViewInput;
 
-// The top-level window of one form. Its client area is the form's inner area (ScaleWidth by
+// The window of one form: a top-level window, or for an MDI child a subwindow in its MDI form's
+// inner area (see the constructor). Its client area is the form's inner area (ScaleWidth by
 // ScaleHeight in twips); the form's Width and Height are that plus the host's frame metrics.
 //
 // The window's own events become the form's: a border drag sets Width and Height (which raises
@@ -24,8 +25,8 @@ class ViewInput;
 // Default command button and Esc the Cancel one. The window's geometry that the model asked for
 // is never reported back as the user's.
 //
-// A window is never lost: it is never smaller than a minimized form, it keeps the height of its
-// caption and a minimized form's width of it (all of it on a narrower window) inside the
+// A top-level window is never lost: it is never smaller than a minimized form, it keeps the height
+// of its caption and a minimized form's width of it (all of it on a narrower window) inside the
 // available area of the screen that shows most of it, and it is no larger than that area. A
 // place that lies wholly outside every screen gives way to the middle of the primary screen.
 // Where the window took another place or size than the model's, the model must learn it
