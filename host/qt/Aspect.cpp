@@ -35,6 +35,7 @@ constexpr auto kTable = std::to_array<Row>({
     {Member::Left, kPlace},
     {Member::ListIndex, kValue},
     {Member::Locked, kLook},
+    {Member::MDIChild, kLook},
     {Member::Max, kValue},
     {Member::MaxButton, kLook},
     {Member::Min, kValue},

@@ -34,8 +34,14 @@ public:
         if ((aspects & aspect::kLook) == 0) return;
         picture_ = HostPicture(model.Text("Picture"));
         const bool border = model.Number("BorderStyle") != 0;
-        setFrameStyle(border ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
-        setLineWidth(border ? input_.Scale().Pixels(metrics::kPictureBorder) : 0);
+        const int width = border ? input_.Scale().Pixels(metrics::kPictureBorder) : 0;
+        // The classic two-line well where the border is two pixels wide, as at 96 DPI; a plain
+        // sunken panel of the border's width elsewhere.
+        constexpr int kWellWidth = 2;
+        setFrameStyle(!border               ? QFrame::NoFrame
+                      : width == kWellWidth ? QFrame::WinPanel | QFrame::Sunken
+                                            : QFrame::Panel | QFrame::Sunken);
+        setLineWidth(width);
         client_->setGeometry(contentsRect());
         update();
     }

@@ -11,6 +11,7 @@
 #include "host/Form.h"
 #include "host/Host.h"
 #include "host/qt/Aspect.h"
+#include "host/qt/ClassicLook.h"
 #include "host/qt/ControlWidget.h"
 #include "host/qt/FormWindow.h"
 #include "host/qt/MouseInput.h"
@@ -26,6 +27,7 @@ FormView::FormView(Host& host, std::function<bool()> lettingEventsRun)
       lettingEventsRun_(std::move(lettingEventsRun)),
       scale_(PixelScale::Of(QGuiApplication::primaryScreen())),
       mouse_(std::make_unique<MouseInput>(static_cast<ViewInput&>(*this))) {
+    UseClassicLook();
     host_.SetObserver(this);
     for (Form* form : host_.Forms()) {
         Note(*form, aspect::kAll);
@@ -125,7 +127,8 @@ void FormView::Flush() {
         // round shows.
         for (auto& [form, window] : windows_)
             if (auto place = window->TakeRescuedPlace())
-                (void)window->Model().Call("Move", {place->x(), place->y()});
+                (void)window->Model().Call(
+                    "Move", {place->x(), place->y(), place->width(), place->height()});
         for (Control* control : std::exchange(drags_, {})) mouse_->Drag(*control);
     }
     flushing_ = false;
@@ -144,6 +147,17 @@ void FormView::Apply(Object& object, unsigned aspects) {
     }
     auto* form = dynamic_cast<Form*>(&object);
     if (form == nullptr) return;
+    // Whether a form is an MDI child is settled when it loads, which may be after its window
+    // was made.
+    if (auto found = windows_.find(form); found != windows_.end() && (aspects & aspect::kLook) &&
+                                          !found->second->InArea(AreaFor(*form))) {
+        windows_.erase(found);
+        for (Control* control : form->Controls()) {
+            Destroy(*control);
+            Note(*control, aspect::kCreated);
+        }
+        aspects = aspect::kAll;
+    }
     WindowFor(*form).Apply(aspects);
     if ((aspects & aspect::kScale) == 0) return;
     for (Control* control : form->Controls())
@@ -175,8 +189,9 @@ void FormView::ApplyControl(Control& control, unsigned aspects) {
 FormWindow& FormView::WindowFor(Form& form) {
     auto found = windows_.find(&form);
     if (found != windows_.end()) return *found->second;
+    QMdiArea* area = AreaFor(form);
     auto& window = windows_[&form];
-    window = std::make_unique<FormWindow>(form, static_cast<ViewInput&>(*this));
+    window = std::make_unique<FormWindow>(form, static_cast<ViewInput&>(*this), area);
     window->Apply(aspect::kAll);
     return *window;
 }
@@ -195,6 +210,12 @@ ControlWidget* FormView::WidgetFor(Control& control) {
     made.Apply(aspect::kAll);
     restack_.push_back(control.Container());
     return &made;
+}
+
+QMdiArea* FormView::AreaFor(Form& form) {
+    Form* parent = host_.MDIParent();
+    if (parent == nullptr || &form == parent || form.Number("MDIChild") == 0) return nullptr;
+    return WindowFor(*parent).MdiArea();
 }
 
 QWidget* FormView::ClientOf(Object& container) {

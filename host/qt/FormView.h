@@ -11,6 +11,7 @@
 #include "host/qt/PixelScale.h"
 #include "host/qt/ViewInput.h"
 
+class QMdiArea;
 class QWidget;
 
 namespace belvo {
@@ -22,10 +23,10 @@ class Host;
 class MouseInput;
 class QtDesktop;
 
-// The real desktop's view of a host: one top-level window per form, one Qt widget per control,
-// at 1440 twips per logical inch (15 twips per pixel at 96 DPI). It is the host's observer and
-// follows every change of the model; it turns the user's input into host events (see FormWindow
-// and MouseInput, and the control faces for clicks, typing, values and GotFocus).
+// The real desktop's view of a host: one window per form (an MDI child's inside its MDI form), one
+// Qt widget per control, at 1440 twips per logical inch (15 twips per pixel at 96 DPI). It is the
+// host's observer and follows every change of the model; it turns the user's input into host events
+// (see FormWindow and MouseInput, and the control faces for clicks, typing, values and GotFocus).
 //
 // Changes are gathered and shown together. Those made while the view hands the user's input to
 // the model are shown when that call returns, those made elsewhere (a timer, the program's start)
@@ -34,6 +35,8 @@ class QtDesktop;
 // half done: the pass's hiding and showing of the form's controls never reaches the screen, and a
 // resized window paints once per pass. While the view applies the model's changes, nothing the
 // widgets report goes back to the model.
+//
+// The view gives the whole application the classic look (UseClassicLook) when it is made.
 //
 // When the last loaded form is unloaded, the view ends the event loop (QCoreApplication::quit):
 // the program is over when no form is left.
@@ -78,6 +81,8 @@ private:
     // The window of a form, or the widget of a control, made (showing all of the model) when
     // there is none yet: a container may come later in a round than a control moved into it.
     FormWindow& WindowFor(Form& form);
+    // The MDI area an MDI child's window lives in, nullptr for any other form.
+    QMdiArea* AreaFor(Form& form);
     ControlWidget* WidgetFor(Control& control);
     // Where the widgets of the controls inside `container` go; nullptr when it has no widget.
     QWidget* ClientOf(Object& container);

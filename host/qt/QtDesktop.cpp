@@ -125,7 +125,7 @@ QtDesktop::QtDesktop(std::string appTitle) : title_(std::move(appTitle)), settin
 
 QtDesktop::~QtDesktop() = default;
 
-ScreenSize QtDesktop::Screen() const {
+ScreenSize QtDesktop::PrimaryScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return {};
     return {screen->size().width() * metrics::kTwipsPerInch / screen->logicalDotsPerInchX(),

@@ -39,7 +39,9 @@ public:
 
     std::string AppTitle() const override { return title_; }
     // The primary screen in twips: pixels times 1440 over its logical DPI. 0 x 0 without a screen.
-    ScreenSize Screen() const override;
+    ScreenSize Screen() const override { return PrimaryScreen(); }
+    // The same, for a host on another desktop whose forms are shown on this one.
+    static ScreenSize PrimaryScreen();
 
     std::string GetSetting(const std::string& app, const std::string& section,
                            const std::string& key, const std::string& fallback) override;

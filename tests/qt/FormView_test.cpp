@@ -414,6 +414,58 @@ TEST_F(ViewTest, AFormOffEveryScreenComesToThePrimaryOneAndTheModelLearnsWhere) 
     EXPECT_EQ(Number(*form, "Width"), 3000 + metrics::kFrameWidth);
 }
 
+struct Placement {
+    const char* name;
+    double left, top, width, height;  // the model's, twips
+    bool kept;                        // the window takes the model's place as it is
+};
+
+// A screen that shows the model's place barely, or not at all, or too small: the window opens
+// with its caption's full height and a minimized form's width of it on the screen, no larger
+// than the screen's available area, and the model learns where it went.
+TEST_F(ViewTest, AWindowOpensWithItsCaptionOnAScreenAndNoLargerThanIt) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const double right = (area.right() + 1) * TwipsPerPixel();
+    const double bottom = (area.bottom() + 1) * TwipsPerPixel();
+    const double grabWidth = metrics::kMinimizedWidth;
+    Show(3000, 2000);
+    // The outer width of a 4020-twip form, with whatever the window manager puts around it.
+    const double outer = 4020 - metrics::kFrameWidth +
+                         (Window().frameGeometry().width() - Window().width()) * TwipsPerPixel();
+    const Placement placements[] = {
+        {"well inside", 600, 600, 4020, 3000, true},
+        {"caption above the screen", 600, -3900, 4020, 3000, false},
+        {"one pixel strip on the right", right - TwipsPerPixel(), 600, 4020, 3000, false},
+        {"one pixel strip on the left", TwipsPerPixel() - 4020, 600, 4020, 3000, false},
+        {"a grabbable strip on the left", grabWidth - outer, 600, 4020, 3000, true},
+        {"caption below the screen", 600, bottom - TwipsPerPixel(), 4020, 3000, false},
+        {"larger than the screen", 0, 0, 32767, 32767, false},
+    };
+    for (const Placement& p : placements) {
+        SCOPED_TRACE(p.name);
+        form->Call("Move", {p.left, p.top, p.width, p.height});
+        view.Flush();
+        const QRect frame = Window().frameGeometry();
+        const QRect caption(frame.topLeft(), QSize(frame.width(), Px(metrics::kMinimizedHeight)));
+        const QRect shown = caption.intersected(area);
+        EXPECT_EQ(shown.height(), caption.height());
+        EXPECT_GE(shown.width(), std::min(caption.width(), Px(grabWidth)));
+        EXPECT_LE(frame.width(), area.width());
+        EXPECT_LE(frame.height(), area.height());
+        // The model learns the window's place, and keeps its own when it needed no rescue.
+        EXPECT_EQ(Number(*form, "Left"), Window().x() * TwipsPerPixel());
+        EXPECT_EQ(Number(*form, "Top"), Window().y() * TwipsPerPixel());
+        EXPECT_EQ(Number(*form, "Width"),
+                  Window().width() * TwipsPerPixel() + metrics::kFrameWidth);
+        EXPECT_EQ(Number(*form, "Height"),
+                  Window().height() * TwipsPerPixel() + metrics::kFrameHeight);
+        if (p.kept) {
+            EXPECT_EQ(Number(*form, "Left"), p.left);
+            EXPECT_EQ(Number(*form, "Top"), p.top);
+        }
+    }
+}
+
 TEST_F(ViewTest, ChangesShowWhenControlReturnsToTheEventLoop) {
     Control& label = Add(ControlKind::Label, "lblHelp", 210, 2865, 6600, 255);
     Show();

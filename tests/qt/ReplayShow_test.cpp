@@ -7,12 +7,15 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <sstream>
 
 #include "host/Control.h"
 #include "host/Form.h"
+#include "host/Metrics.h"
 #include "host/qt/FormView.h"
+#include "host/qt/QtDesktop.h"
 #include "tests/qt/ViewFixture.h"
 #include "tools/replay/Replay.h"
 #include "tools/replay/Show.h"
@@ -112,6 +115,41 @@ TEST_F(ReplayShowTest, ResizingTheWindowRunsTheLiveInstance) {
                   return kPlayed;
               }),
               kPlayed);
+}
+
+TEST_F(ReplayShowTest, AMaximizedFormIsLaidOutForTheRealScreen) {
+    constexpr const char* kMaximized = R"({
+      "instances": ["CBVForm1"],
+      "screen": {"Width": 15360, "Height": 11520},
+      "forms": [
+        {"name": "Form1", "resizeHandler": "CBVForm1", "Width": 6120, "Height": 4405,
+         "controls": [
+          {"type": "TextBox", "name": "txtFree", "Left": 1200, "Top": 600, "Width": 2400,
+           "Height": 1000}
+        ]}
+      ],
+      "steps": [
+        {"set": "CBVForm1.Form", "value": "Form1"},
+        {"show": "Form1"},
+        {"set": "Form1.WindowState", "value": 2}
+      ]
+    })";
+    const ScreenSize real = QtDesktop::PrimaryScreen();
+    ASSERT_NE(real.width, 15360) << "the real screen must differ from the scenario's";
+    ASSERT_EQ(ReplayText(kMaximized, "maximized.json", out, err,
+                         [&](World& world) {
+                             const std::unique_ptr<FormView> view = ShowForms(world);
+                             Form& form1 = *world.GetHost().FormNamed("Form1");
+                             Control& text = *form1.ControlNamed("txtFree");
+                             EXPECT_EQ(Number(form1, "Width"), real.width);
+                             const double inner = Number(form1, "ScaleWidth");
+                             EXPECT_EQ(inner, real.width - metrics::kFrameWidth);
+                             // In proportion: 2400 / 6000 of the inner width.
+                             EXPECT_EQ(Number(text, "Width"), std::floor(0.4F * inner));
+                             return kPlayed;
+                         }),
+              kPlayed)
+        << err.str();
 }
 
 TEST_F(ReplayShowTest, TheLoopEndsWhenTheLastWindowIsClosed) {

@@ -11,6 +11,7 @@
 
 #include "host/Form.h"
 #include "host/qt/FormView.h"
+#include "host/qt/QtDesktop.h"
 #include "tools/replay/Replay.h"
 #include "tools/replay/World.h"
 
@@ -72,6 +73,14 @@ void NoWindowsWithoutADisplay(QtMsgType type, const QMessageLogContext& context,
 }  // namespace
 
 std::unique_ptr<FormView> ShowForms(World& world) {
+    // The forms now lie on the real desktop: a maximized one covers the real screen, and its
+    // instance lays it out for that size.
+    world.Desktop().screen = QtDesktop::PrimaryScreen();
+    // The MDI form first: a maximized child covers its inner area.
+    for (const bool mdiForm : {true, false})
+        for (Form* form : world.Forms())
+            if (form->IsMDIForm() == mdiForm && form->Number("WindowState") == 2)
+                form->Raise("Resize");
     // The scripted desktop's DoEvents runs its queued events at once, never the event loop.
     auto view = std::make_unique<FormView>(world.GetHost(), [] { return false; });
     view->Flush();
