@@ -51,7 +51,7 @@ void frmSplash::Form_Load() {
         const auto got = object.Get(property);
         return got ? AsNumber(got.value()).value_or(0) : 0;
     };
-    // 1, 2.
+    // 1, 2. The wizard window's entries, under the running program's title.
     const std::string app = desktop.AppTitle();
     // 3, 4. Centred by the splash's own outer size when nothing is stored; a difference that
     // does not fit a Long leaves 0.
@@ -67,7 +67,7 @@ void frmSplash::Form_Load() {
     std::int32_t height = StoredNumber(desktop, app, kWizardSection, "Height", kDesignHeight);
     if (width <= 0) width = kDesignWidth;
     if (height <= 0) height = kDesignHeight;
-    // 7.
+    // 7. Place and size in one step.
     (void)form_.Call("Move", {static_cast<double>(left), static_cast<double>(top),
                               static_cast<double>(width), static_cast<double>(height)});
     // 8. The picture, stretched, covers the whole inner area.

@@ -8,7 +8,7 @@ namespace belvo {
 Program Main(Host& host, const std::function<void()>& splashShown) {
     Program program{std::make_unique<frmSplash>(host), nullptr};
     Form& splash = program.splash->Me();
-    // 1.
+    // 1. The splash first, so that something shows while the window loads.
     host.Show(splash);
     if (splashShown) splashShown();
     // 2. The window and its controls are made only now, so that the splash shows at once.
@@ -19,7 +19,7 @@ Program Main(Host& host, const std::function<void()>& splashShown) {
     (void)wizard.Call("Move",
                       {splash.Get("Left").value_or(0.0), splash.Get("Top").value_or(0.0),
                        splash.Get("Width").value_or(0.0), splash.Get("Height").value_or(0.0)});
-    // 4, 5.
+    // 4, 5. The window takes the splash's place on the screen, and the splash goes.
     host.Show(wizard);
     host.Unload(splash);
     return program;
