@@ -1,6 +1,8 @@
 #include "wizard/CodePanels.h"
 
+#include <iterator>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "host/Control.h"
@@ -13,11 +15,15 @@
 namespace belvo {
 namespace {
 
+// The procedure boxes of panel 9, in the order of the generated pieces.
+constexpr const char* kProcedureBoxes[] = {"txtProcedures(0)", "txtProcedures(1)",
+                                           "txtProcedures(2)", "txtProcedures(3)"};
+
 // Each copy button and the box it copies.
 constexpr std::pair<const char*, const char*> kCopies[] = {
-    {"cmdCopyAll", "txtGeneralDeclarations"}, {"cmdCopy(0)", "txtProcedures(0)"},
-    {"cmdCopy(1)", "txtProcedures(1)"},       {"cmdCopy(2)", "txtProcedures(2)"},
-    {"cmdCopy(3)", "txtProcedures(3)"},
+    {"cmdCopyAll", "txtGeneralDeclarations"}, {"cmdCopy(0)", kProcedureBoxes[0]},
+    {"cmdCopy(1)", kProcedureBoxes[1]},       {"cmdCopy(2)", kProcedureBoxes[2]},
+    {"cmdCopy(3)", kProcedureBoxes[3]},
 };
 
 void SetText(Form& window, const char* box, const char* property, const std::string& text) {
@@ -27,9 +33,10 @@ void SetText(Form& window, const char* box, const char* property, const std::str
 }  // namespace
 
 void ShowGeneratedCode(Form& window, const GeneratedCode& code) {
+    static_assert(std::size(kProcedureBoxes) == std::tuple_size_v<decltype(code.txtProcedures)>);
     for (std::size_t i = 0; i < code.txtProcedures.size(); ++i)
-        SetText(window, kCopies[i + 1].second, "Text", code.txtProcedures[i]);
-    SetText(window, "txtProcedures(0)", "Tag", code.txtProcedures0Tag);
+        SetText(window, kProcedureBoxes[i], "Text", code.txtProcedures[i]);
+    SetText(window, kProcedureBoxes[0], "Tag", code.txtProcedures0Tag);
     SetText(window, "txtGeneralDeclarations", "Text", code.txtGeneralDeclarations);
 }
 
