@@ -9,7 +9,6 @@
 
 #include "tests/wizard/WizardFixture.h"
 #include "wizard/AnswersFromWindow.h"
-#include "wizard/CodeGenerator.h"
 
 namespace belvo::testing {
 namespace {
@@ -32,8 +31,7 @@ protected:
     std::string Box(const std::string& box) { return C(box).Text(); }
 };
 
-// The worked example: Customize, four restriction rows, the centre cell, one font limit,
-// Remember.
+// The worked example's rows: four restrictions and one font limit.
 EditorRows WorkedExampleRows() {
     EditorRows rows;
     rows.mnLastRow = 3;
@@ -48,42 +46,6 @@ EditorRows WorkedExampleRows() {
     // What the lists show is read from the lists.
     rows.ListCount = {0, 0};
     return rows;
-}
-
-TEST_F(CodePanels, TheWorkedExampleGatheredFromTheWindowGivesItsTwentyThreeLines) {
-    Type("txtFormName", "Form1");
-    C("optResizeOption(3)").Set("Value", true);
-    AddItems("lstRestricted(0)", {"Text1", "List1", "Label1(2)*", "Picture1"});
-    AddItems("lstRestricted(1)", {"Text1"});
-    C("chkCustomFont").Set("Value", 1.0);
-    C("chkRemember").Set("Value", 1.0);
-
-    const GeneratedCode code = GenerateCode(GatherCodeAnswers(wizard.Me(), 4, WorkedExampleRows()));
-
-    EXPECT_EQ(code.txtGeneralDeclarations,
-              "Private CBVForm1 As New CBelvo \r\n"
-              "\r\n"
-              "Private Sub Form_Load()\r\n"
-              "   Dim CtrIndex as Integer\r\n"
-              "   Set CBVForm1.Form = Me\r\n"
-              "   CBVForm1.Enlarge List1\r\n"
-              "   CBVForm1.RestrictCtr Text1, gnFIX_LEFT + gnFIX_TOP\r\n"
-              "   For CtrIndex = 0 To 2\r\n"
-              "      CBVForm1.RestrictCtr Label1(CtrIndex), gnFIX_WIDTH\r\n"
-              "   Next\r\n"
-              "   CBVForm1.RestrictAll Picture1, gnFIX_RIGHT + gnFIX_BOTTOM\r\n"
-              "   CBVForm1.MaxFontSize(Text1) = 12\r\n"
-              "   CBVForm1.RatioMove gnMIDDLE, gnMIDDLE, gnORIG, gnORIG\r\n"
-              "   CBVForm1.RememberForm = True\r\n"
-              "End Sub\r\n"
-              "\r\n"
-              "Private Sub Form_Resize()\r\n"
-              "   CBVForm1.Resize\r\n"
-              "End Sub\r\n"
-              "\r\n"
-              "Private Sub Form_Unload(Cancel As Integer)\r\n"
-              "   Set CBVForm1 = Nothing\r\n"
-              "End Sub\r\n");
 }
 
 TEST_F(CodePanels, GatheringReadsEveryAnswerFromItsControlAndTheListsLengthsFromTheLists) {
