@@ -23,6 +23,8 @@ struct EditorRows {
     std::vector<std::array<std::int16_t, 9>> mnRestrict;
     std::vector<std::string> msMaxFont;           // [row] of editor 1: "0", "1" or a cap in points
     std::array<std::int16_t, 2> ListCount{0, 0};  // lstRestricted(0).ListCount, (1).ListCount
+
+    bool operator==(const EditorRows&) const = default;
 };
 
 // Every answer the code generator reads, in one value, named after the control or field that
@@ -54,6 +56,8 @@ struct CodeAnswers {
     std::int16_t optFontSize = 0;
     std::int16_t chkCustomFont = 0;  // 1: the font-limit lines of editor 1
     std::int16_t chkAutoResize = 0;  // 1: the chkBVAutoFontSize click procedure
+
+    bool operator==(const CodeAnswers&) const = default;
 };
 
 }  // namespace belvo

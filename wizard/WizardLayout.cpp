@@ -33,6 +33,8 @@ const LoadProperty kBold{"FontBold", true};
 const LoadProperty kStretched{"Stretch", true};
 const LoadProperty kMultiLine{"MultiLine", true};
 const LoadProperty kVerticalScrollBar{"ScrollBars", 2.0};
+// Code reads in columns: its indents line up only in a fixed-pitch font.
+const LoadProperty kFixedPitch{"FontName", std::string("Courier New")};
 
 LoadProperty Picture(const char* name) { return {"Picture", std::string(name)}; }
 LoadProperty BackColor(double colour) { return {"BackColor", colour}; }
@@ -52,7 +54,7 @@ std::vector<ControlRow> Rows() {
         "Check which distances are required to be fixed for current control";
     const std::vector<LoadProperty> heading = {kCentred, kInBlue};
     const std::vector<LoadProperty> nameBox = {kSingleBorder, kCentred, kBold};
-    const std::vector<LoadProperty> codeBox = {kMultiLine, kVerticalScrollBar};
+    const std::vector<LoadProperty> codeBox = {kMultiLine, kVerticalScrollBar, kFixedPitch};
     // One row per control, as the layout lists them; formatted by hand to read as a table.
     // clang-format off
     std::vector<ControlRow> rows = {
@@ -356,13 +358,13 @@ std::vector<ControlRow> Rows() {
         {K::Label, "lblProcedure", 2, "fraWizard(9)", 30, 1725, 1020, 195, "Form_Re&size", "",
          {kCentred}},
         {K::TextBox, "txtProcedures", 2, "fraWizard(9)", 1110, 1845, 3435, 285, nullptr,
-         "Code to be placed in the Form_Resize event of form to be made dynamic", {}},
+         "Code to be placed in the Form_Resize event of form to be made dynamic", {kFixedPitch}},
         {K::CommandButton, "cmdCopy", 2, "fraWizard(9)", 75, 1935, 960, 255, "Co&py",
          "Copy Form_Resize code to the clipboard", {}},
         {K::Label, "lblProcedure", 3, "fraWizard(9)", 30, 2205, 1065, 195, "Form_&Unload", "",
          {kCentred}},
         {K::TextBox, "txtProcedures", 3, "fraWizard(9)", 1110, 2280, 3435, 285, nullptr,
-         "Code to be placed in the Form_Unload event of form to be made dynamic", {}},
+         "Code to be placed in the Form_Unload event of form to be made dynamic", {kFixedPitch}},
         {K::CommandButton, "cmdCopy", 3, "fraWizard(9)", 75, 2415, 960, 255, "Cop&y",
          "Copy Form_Unload code to the clipboard", {}},
 

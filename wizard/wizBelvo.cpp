@@ -10,6 +10,9 @@
 #include "resizer/CBelvo.h"
 #include "resizer/Numbers.h"
 #include "resizer/modBelvo.h"
+#include "wizard/AnswersFromWindow.h"
+#include "wizard/CodeGenerator.h"
+#include "wizard/CodePanels.h"
 #include "wizard/ControlName.h"
 #include "wizard/StatusLine.h"
 #include "wizard/WizardLayout.h"
@@ -112,6 +115,11 @@ void wizBelvo::InstallHandlers() {
         if (Control* control = ControlNamed(name))
             control->On("Click", [this, handler = handler](EventArgs&) { (this->*handler)(); });
     InstallStatusLine();
+    InstallCopyButtons(form_, host_.GetDesktop());
+    if (Control* timer = ControlNamed("tmrFinished"))
+        timer->On("Timer", [this](EventArgs&) {
+            if (const std::shared_ptr<CBelvo> cbv = CBVwizBelvo) PulseFinish(*cbv, form_);
+        });
 }
 
 void wizBelvo::InstallStatusLine() {
@@ -332,12 +340,16 @@ void wizBelvo::cmdClear_Click() {
     for (const std::string& box : FullNames("txtProcedures", 0, 3)) Set(box, "Text", empty);
 }
 
-// The panels whose own handlers come with the placement, size and font panels and the code
-// generator. Clear and Next already call them where those belong.
+// The panels whose own handlers come with the placement, size and font panels. Clear already
+// calls them where those belong.
 void wizBelvo::cmdReset_Click() {}
 void wizBelvo::optSize_Click(std::int16_t) {}
 void wizBelvo::optFontSize_Click(std::int16_t) {}
-void wizBelvo::GenerateCode() {}
+
+void wizBelvo::GenerateCode() {
+    ShowGeneratedCode(form_,
+                      belvo::GenerateCode(GatherCodeAnswers(form_, mnPosition, mtEditorRows)));
+}
 
 // ---- Help, the status-line switch, the auto-font-size switch -------------------------------
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "host/Value.h"
+#include "wizard/CodeAnswers.h"
 #include "wizard/Navigation.h"
 
 namespace belvo {
@@ -96,6 +97,8 @@ private:
     std::int16_t mnPosition = -1;
     bool mbSizeSet = false;
     std::int16_t mnLastRow = -1;
+    // The list editors' arrays, which the code generator reads.
+    EditorRows mtEditorRows;
 };
 
 }  // namespace belvo

@@ -5,6 +5,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -56,6 +59,7 @@ public:
     const Place& Splash() const { return splash_; }
     bool SplashShown() const { return splashShown_; }
     Host& GetHost() { return host_; }
+    void Flush() { view_.Flush(); }
 
 private:
     QtDesktop desktop_;
@@ -137,6 +141,28 @@ TEST_F(WizardOnQt, TheSecondRunOpensWhereTheFirstWasClosedOnTheRealStore) {
     ProgramRun second;
     EXPECT_EQ(second.Splash(), closed);
     EXPECT_EQ(PlaceOf(second.Window()), closed);
+}
+
+TEST_F(WizardOnQt, ACodeBoxShowsItsLinesInAFixedPitchFontAndCopyPutsTheHostsLineEnds) {
+    ProgramRun run;
+    Control& box = *run.Window().ControlNamed("txtGeneralDeclarations");
+    run.Window().ControlNamed("txtFormName")->Set("Text", std::string("Form1"));
+    // All Resize: panels 3 to 6, then the code for a new form.
+    for (int next = 0; next < 5; ++next) run.Window().ControlNamed("cmdNext")->Raise("Click");
+    run.Flush();
+    auto* shown = run.Widget<QPlainTextEdit>("txtGeneralDeclarations");
+    ASSERT_NE(shown, nullptr);
+    ASSERT_TRUE(shown->isVisible());
+    EXPECT_TRUE(QFontInfo(shown->font()).fixedPitch());
+    const QString text = QString::fromStdString(box.Text());
+    ASSERT_TRUE(text.contains(QLatin1String("\r\n   Set CBVForm1.Form = Me\r\n")));
+    EXPECT_EQ(shown->toPlainText(), QString(text).replace(QLatin1String("\r\n"), "\n"));
+
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    auto* copy = run.Widget<QAbstractButton>("cmdCopyAll");
+    ASSERT_NE(copy, nullptr);
+    QTest::mouseClick(copy, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), text);
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 #
 #   wizard_e2e.sh BELVO-WIZARD BELVO-XSHOT
 #
+# A third run, on a fresh store, takes the shortest path to the code for a new form, presses its
+# Copy button and reads the X clipboard back: what another program pastes is the box's text, byte
+# for byte, with its 13 10 line ends.
+#
 # The X display is :66 unless BELVO_X_DISPLAY names another number.
 set -euo pipefail
 
@@ -33,7 +37,7 @@ fail() {
     exit 1
 }
 
-for tool in Xvfb openbox xdotool; do
+for tool in Xvfb openbox xdotool xclip; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps installs it)"
 done
 [[ -e "/tmp/.X11-unix/X$number" ]] && fail "display $DISPLAY is taken; set BELVO_X_DISPLAY"
@@ -126,4 +130,29 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 # ends the program on its press, and the release then finds no window.
 xdotool windowfocus --sync "$window" key Escape
 within "Esc did not end the second run" ended
-echo "wizard_e2e: splash, panel 0, Next, Back, resize, Cancel and the second run as expected"
+
+# The code for a new form, copied and pasted elsewhere.
+copy_and_paste() {
+    export XDG_CONFIG_HOME="$work/fresh-config"
+    start
+    sleep 0.5
+    click 303 50  # txtFormName
+    xdotool type --delay 20 "Form1"
+    xdotool key alt+i  # "Only Resolution &Independence"
+    xdotool key Return  # Next: straight to the code for a new form
+    xdotool key alt+c  # "&Copy", the only one on the panel shown
+    printf '%s\r\n' "Private CBVForm1 As New CBelvo " "" "Private Sub Form_Load()" \
+        "   Set CBVForm1.Form = Me" "End Sub" "" "Private Sub Form_Resize()" \
+        "   CBVForm1.Resize" "End Sub" "" "Private Sub Form_Unload(Cancel As Integer)" \
+        "   Set CBVForm1 = Nothing" "End Sub" >"$work/expected.txt"
+    pasted() {
+        xclip -selection clipboard -o >"$work/pasted.txt" 2>/dev/null &&
+            cmp -s "$work/expected.txt" "$work/pasted.txt"
+    }
+    for _ in $(seq 50); do pasted && break; sleep 0.1; done
+    pasted || fail "the clipboard does not hold the code byte for byte: $(od -c "$work/pasted.txt" | head -8)"
+    xdotool windowfocus --sync "$window" key Escape
+    within "Esc did not end the third run" ended
+}
+copy_and_paste
+echo "wizard_e2e: splash, panel 0, Next, Back, resize, Cancel, the second run, and the code pasted from the clipboard as expected"
