@@ -68,7 +68,10 @@ constexpr const char* kSetTag =
 
 }  // namespace
 
-wizBelvo::wizBelvo(Host& host) : host_(host), form_(*host.AddForm(wizardwindow::kName)) {
+wizBelvo::wizBelvo(Host& host)
+    : host_(host),
+      form_(*host.AddForm(wizardwindow::kName)),
+      placement_(*this, host.GetDesktop(), {mnPosition, mbSizeSet, CBVwizBelvo}) {
     (void)form_.Set("Caption", std::string(wizardwindow::kCaption));
     (void)form_.Set("Icon", std::string(wizardwindow::kIcon));
     (void)form_.Set("Width", wizardwindow::kInnerWidth + metrics::kFrameWidth);
@@ -112,6 +115,7 @@ void wizBelvo::InstallHandlers() {
         if (Control* control = ControlNamed(name))
             control->On("Click", [this, handler = handler](EventArgs&) { (this->*handler)(); });
     InstallStatusLine();
+    placement_.InstallHandlers();
 }
 
 void wizBelvo::InstallStatusLine() {
@@ -332,11 +336,10 @@ void wizBelvo::cmdClear_Click() {
     for (const std::string& box : FullNames("txtProcedures", 0, 3)) Set(box, "Text", empty);
 }
 
-// The panels whose own handlers come with the placement, size and font panels and the code
-// generator. Clear and Next already call them where those belong.
-void wizBelvo::cmdReset_Click() {}
-void wizBelvo::optSize_Click(std::int16_t) {}
-void wizBelvo::optFontSize_Click(std::int16_t) {}
+// Clear and Next call these where they belong; the code generator comes with its own panels.
+void wizBelvo::cmdReset_Click() { placement_.cmdReset_Click(); }
+void wizBelvo::optSize_Click(std::int16_t index) { placement_.optSize_Click(index); }
+void wizBelvo::optFontSize_Click(std::int16_t index) { placement_.optFontSize_Click(index); }
 void wizBelvo::GenerateCode() {}
 
 // ---- Help, the status-line switch, the auto-font-size switch -------------------------------

@@ -6,6 +6,7 @@
 
 #include "host/Value.h"
 #include "wizard/Navigation.h"
+#include "wizard/PlacementPanels.h"
 
 namespace belvo {
 
@@ -96,6 +97,8 @@ private:
     std::int16_t mnPosition = -1;
     bool mbSizeSet = false;
     std::int16_t mnLastRow = -1;
+    // Panels 1, 3 to 6 and the screen picture; after the fields it changes.
+    PlacementPanels placement_;
 };
 
 }  // namespace belvo
