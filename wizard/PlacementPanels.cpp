@@ -47,9 +47,12 @@ constexpr FontChoice kOppositeFontChoice[] = {
     {"&Resize", "Control's font size will resize in proportion to form size"},
 };
 
-std::string Cell(std::int16_t index) {
-    return std::string(kCell) + "(" + std::to_string(index) + ")";
+// An array member's full name, "imgPosition(4)".
+std::string MemberName(const char* array, int index) {
+    return std::string(array) + "(" + std::to_string(index) + ")";
 }
+
+std::string Cell(std::int16_t index) { return MemberName(kCell, index); }
 
 // Half a size rounded to whole twips, the remainder dropped.
 std::optional<std::int32_t> HalfOf(double size) {
@@ -128,7 +131,7 @@ void PlacementPanels::InstallHandlers() {
     };
     for (const auto& [name, handler] : options)
         for (std::int16_t index = 0; index <= 1; ++index)
-            if (Control* option = Named(std::string(name) + "(" + std::to_string(index) + ")"))
+            if (Control* option = Named(MemberName(name, index)))
                 option->On("Click", [this, handler = handler, index](EventArgs&) {
                     (this->*handler)(index);
                 });
