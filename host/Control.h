@@ -53,6 +53,9 @@ public:
     // The action of the latest Drag (0 cancel, 1 begin, 2 drop; 0 before any), which the view
     // carries out when it hears of the call.
     std::int16_t PendingDrag() const { return pendingDrag_; }
+    // The drag the view carried out is over (dropped or cancelled): PendingDrag reads 0 again,
+    // so that the next press shows afresh whether its MouseDown began one.
+    void EndDrag() { pendingDrag_ = 0; }
 
     using Object::Text;
     std::string Caption() const { return Text(Member::Caption); }

@@ -81,6 +81,11 @@ void Object::On(std::string event, Handler handler) {
         handlers_.emplace_back(std::move(event), std::move(handler));
 }
 
+bool Object::Handles(std::string_view event) const {
+    return std::any_of(handlers_.begin(), handlers_.end(),
+                       [event](const auto& entry) { return entry.first == event; });
+}
+
 void Object::Raise(std::string_view event, EventArgs& args) {
     auto found = std::find_if(handlers_.begin(), handlers_.end(),
                               [event](const auto& entry) { return entry.first == event; });

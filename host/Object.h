@@ -68,6 +68,8 @@ public:
 
     // Installs the handler of `event` ("Click", "Resize", ...), replacing an earlier one.
     void On(std::string event, Handler handler);
+    // Whether a handler of `event` is installed: a view shows by it whether a drop is taken.
+    bool Handles(std::string_view event) const;
     // Runs the handler of `event`, if any. Array members get their Index in args.index.
     void Raise(std::string_view event, EventArgs& args);
     void Raise(std::string_view event);

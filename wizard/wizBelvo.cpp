@@ -71,7 +71,10 @@ constexpr const char* kSetTag =
 
 }  // namespace
 
-wizBelvo::wizBelvo(Host& host) : host_(host), form_(*host.AddForm(wizardwindow::kName)) {
+wizBelvo::wizBelvo(Host& host)
+    : host_(host),
+      form_(*host.AddForm(wizardwindow::kName)),
+      placement_(*this, host.GetDesktop(), {mnPosition, mbSizeSet, CBVwizBelvo}) {
     (void)form_.Set("Caption", std::string(wizardwindow::kCaption));
     (void)form_.Set("Icon", std::string(wizardwindow::kIcon));
     (void)form_.Set("Width", wizardwindow::kInnerWidth + metrics::kFrameWidth);
@@ -120,6 +123,7 @@ void wizBelvo::InstallHandlers() {
         timer->On("Timer", [this](EventArgs&) {
             if (const std::shared_ptr<CBelvo> cbv = CBVwizBelvo) PulseFinish(*cbv, form_);
         });
+    placement_.InstallHandlers();
 }
 
 void wizBelvo::InstallStatusLine() {
@@ -340,12 +344,10 @@ void wizBelvo::cmdClear_Click() {
     for (const std::string& box : FullNames("txtProcedures", 0, 3)) Set(box, "Text", empty);
 }
 
-// The panels whose own handlers come with the placement, size and font panels. Clear already
-// calls them where those belong.
-void wizBelvo::cmdReset_Click() {}
-void wizBelvo::optSize_Click(std::int16_t) {}
-void wizBelvo::optFontSize_Click(std::int16_t) {}
-
+// Clear and Next call these where they belong.
+void wizBelvo::cmdReset_Click() { placement_.cmdReset_Click(); }
+void wizBelvo::optSize_Click(std::int16_t index) { placement_.optSize_Click(index); }
+void wizBelvo::optFontSize_Click(std::int16_t index) { placement_.optFontSize_Click(index); }
 void wizBelvo::GenerateCode() {
     ShowGeneratedCode(form_,
                       belvo::GenerateCode(GatherCodeAnswers(form_, mnPosition, mtEditorRows)));

@@ -7,6 +7,7 @@
 #include "host/Value.h"
 #include "wizard/CodeAnswers.h"
 #include "wizard/Navigation.h"
+#include "wizard/PlacementPanels.h"
 
 namespace belvo {
 
@@ -99,6 +100,8 @@ private:
     std::int16_t mnLastRow = -1;
     // The list editors' arrays, which the code generator reads.
     EditorRows mtEditorRows;
+    // Panels 1, 3 to 6 and the screen picture; after the fields it changes.
+    PlacementPanels placement_;
 };
 
 }  // namespace belvo

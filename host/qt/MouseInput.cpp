@@ -139,8 +139,10 @@ bool MouseInput::Handle(FormWindow& window, QMouseEvent& event) {
 }
 
 bool MouseInput::HandleDrag(QMouseEvent& event) {
-    if (event.type() == QEvent::MouseMove && outline_)
+    if (event.type() == QEvent::MouseMove && outline_) {
         outline_->move(outline_->parentWidget()->mapFromGlobal(pointer_) - drag_->grab);
+        ShowDropPointer();
+    }
     if (event.type() == QEvent::MouseButtonRelease) Drop(pointer_);
     return true;
 }
@@ -179,34 +181,52 @@ void MouseInput::BeginDrag(Control& source) {
     outline_->show();
     outline_->raise();
     drag_ = Dragging{&source, grab};
+    ShowDropPointer();
 }
 
-void MouseInput::Drop(QPoint global) {
-    Control* source = drag_->source;
-    QWidget* from = outline_ ? outline_->window() : nullptr;
-    EndDrag();
+Control* MouseInput::DropTarget(QPoint global) const {
     // The window the drag began in first: it may lie over others.
     QWidgetList windows = QApplication::topLevelWidgets();
-    if (from != nullptr) windows.prepend(from);
+    if (outline_) windows.prepend(outline_->window());
     for (QWidget* top : windows) {
         auto* window = dynamic_cast<FormWindow*>(top);
         if (window == nullptr || !window->isVisible() || !window->geometry().contains(global))
             continue;
-        auto* target = dynamic_cast<Control*>(TargetAt(*window, window->mapFromGlobal(global)));
-        if (target == nullptr) return;
-        const QPoint at = input_.WidgetOf(*target)->mapFromGlobal(global);
-        EventArgs args;
-        args.source = source;
-        args.x = input_.Scale().Twips(at.x());
-        args.y = input_.Scale().Twips(at.y());
-        input_.Run([target, &args] { target->Raise("DragDrop", args); });
-        return;
+        // The outline lets the mouse through, so the control beneath it is found.
+        return dynamic_cast<Control*>(TargetAt(*window, window->mapFromGlobal(global)));
     }
+    return nullptr;
+}
+
+void MouseInput::ShowDropPointer() {
+    Control* target = DropTarget(pointer_);
+    const QCursor pointer(target != nullptr && target->Handles("DragDrop") ? Qt::DragMoveCursor
+                                                                           : Qt::ForbiddenCursor);
+    if (pointerShown_)
+        QApplication::changeOverrideCursor(pointer);
+    else
+        QApplication::setOverrideCursor(pointer);
+    pointerShown_ = true;
+}
+
+void MouseInput::Drop(QPoint global) {
+    Control* source = drag_->source;
+    Control* target = DropTarget(global);
+    EndDrag();
+    if (target == nullptr) return;
+    const QPoint at = input_.WidgetOf(*target)->mapFromGlobal(global);
+    EventArgs args;
+    args.source = source;
+    args.x = input_.Scale().Twips(at.x());
+    args.y = input_.Scale().Twips(at.y());
+    input_.Run([target, &args] { target->Raise("DragDrop", args); });
 }
 
 void MouseInput::EndDrag() {
     delete outline_.data();
     drag_.reset();
+    if (pointerShown_) QApplication::restoreOverrideCursor();
+    pointerShown_ = false;
 }
 
 }  // namespace belvo

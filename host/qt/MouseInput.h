@@ -28,7 +28,8 @@ class ViewInput;
 // say), starts dragging it; an outline of its size follows the pointer, and the release raises
 // DragDrop on the control under the pointer, with the dragged control as source and X and Y
 // relative to the target. A release outside every control drops nothing. While dragging, the
-// mouse raises no other events.
+// pointer shows whether a drop would be taken where it is (the control under it handles
+// DragDrop) or not, and the mouse raises no other events.
 //
 // Every mouse event of the application passes here before any widget has it, so that each is
 // seen once whichever widget then takes it.
@@ -53,6 +54,9 @@ private:
     void Raise(Object& target, const char* event, std::int16_t button, QMouseEvent& mouse,
                FormWindow& window);
     void BeginDrag(Control& source);
+    // The control a drop at a point of the screen reaches, or nullptr.
+    Control* DropTarget(QPoint global) const;
+    void ShowDropPointer();
     void Drop(QPoint global);
     void EndDrag();
 
@@ -66,6 +70,7 @@ private:
     Object* pressed_ = nullptr;  // what the held button went down on
     std::optional<Dragging> drag_;
     QPointer<QWidget> outline_;
+    bool pointerShown_ = false;  // the drag's pointer stands over the application's
 };
 
 }  // namespace belvo

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
+#include "host/DragAndDrop.h"
 #include "resizer/HostAccess.h"
 #include "tests/core/Fixture.h"
 
@@ -362,6 +365,36 @@ TEST_F(HostTest, APendingDragIsNoProperty) {
     EXPECT_EQ(image.PendingDrag(), 1);
     EXPECT_TRUE(image.Call("Drag", {2.0}).ok());
     EXPECT_EQ(image.PendingDrag(), 2);
+}
+
+// A person's drag where no view is: which presses begin one, and that one begun earlier does
+// not carry over to the next press.
+TEST_F(HostTest, ADragAndDropBeginsAtThePressOfAnAutomaticControlOrByDragInMouseDown) {
+    Control& automatic = Add(ControlKind::Image, "imgA", 0, 0, 500, 500);
+    Control& manual = Add(ControlKind::Image, "imgB", 600, 0, 500, 500);
+    Control& target = Add(ControlKind::Image, "imgC", 1200, 0, 500, 500);
+    automatic.Set("DragMode", 1.0);
+    int presses = 0;
+    bool dragOnPress = true;
+    manual.On("MouseDown", [&](EventArgs& args) {
+        ++presses;
+        EXPECT_EQ(args.button, 1);
+        if (dragOnPress) manual.Call("Drag", {1.0});
+    });
+    std::vector<std::tuple<Object*, double, double>> drops;
+    target.On("DragDrop",
+              [&](EventArgs& args) { drops.emplace_back(args.source, args.x, args.y); });
+
+    EXPECT_TRUE(DragAndDrop(automatic, target, 10, 20));
+    EXPECT_TRUE(DragAndDrop(manual, target, 30, 40));
+    dragOnPress = false;
+    EXPECT_FALSE(DragAndDrop(manual, target, 50, 60));
+
+    EXPECT_EQ(presses, 2);
+    const std::vector<std::tuple<Object*, double, double>> expected = {{&automatic, 10.0, 20.0},
+                                                                       {&manual, 30.0, 40.0}};
+    EXPECT_EQ(drops, expected);
+    EXPECT_EQ(manual.PendingDrag(), 0);
 }
 
 TEST_F(HostTest, StackingOrderIsCountedPerForm) {

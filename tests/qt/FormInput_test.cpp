@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -407,6 +408,29 @@ TEST_F(DragTest, DragOneInMouseDownStartsADrag) {
     EXPECT_EQ(Last(desk, "DragDrop")->args.source, &cell);
     EXPECT_EQ(Last(desk, "DragDrop")->args.x, 100 * TwipsPerPixel());
     EXPECT_EQ(Count(cell, "MouseUp") + Count(cell, "Click"), 0);
+}
+
+TEST_F(DragTest, ThePointerShowsWhetherADropWouldBeTakenWhereItIs) {
+    Control& note = Add(ControlKind::Label, "lblNote", 3300, 1500, 800, 600);
+    small.Set("DragMode", 1.0);
+    Show();
+    QTest::mousePress(&Handle(), Qt::LeftButton, {}, Middle(small));
+    struct Over {
+        QPoint at;
+        Qt::CursorShape pointer;
+    };
+    for (const Over& over : {Over{Middle(cell), Qt::DragMoveCursor},
+                             Over{Middle(note), Qt::ForbiddenCursor},  // no DragDrop handler
+                             Over{QPoint(Px(5500), Px(3500)), Qt::ForbiddenCursor},
+                             Over{At(desk, QPoint(5, 5)), Qt::DragMoveCursor}}) {
+        QTest::mouseMove(&Handle(), over.at);
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), over.pointer)
+            << over.at.x() << ", " << over.at.y();
+    }
+    QTest::mouseRelease(&Handle(), Qt::LeftButton, {}, At(desk, QPoint(5, 5)));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(Count(desk, "DragDrop"), 1);
 }
 
 TEST_F(DragTest, WithoutADragThePressIsAPlainPress) {

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -19,7 +21,9 @@
 #include "host/qt/FormView.h"
 #include "host/qt/QtDesktop.h"
 #include "tests/qt/QtEnvironment.h"
+#include "tests/qt/ViewFixture.h"
 #include "wizard/modMain.h"
+#include "wizard/wizBelvo.h"
 
 namespace belvo {
 namespace {
@@ -60,6 +64,8 @@ public:
     bool SplashShown() const { return splashShown_; }
     Host& GetHost() { return host_; }
     void Flush() { view_.Flush(); }
+    FormView& View() { return view_; }
+    const wizBelvo& Wizard() const { return *program_.wizard; }
 
 private:
     QtDesktop desktop_;
@@ -163,6 +169,52 @@ TEST_F(WizardOnQt, ACodeBoxShowsItsLinesInAFixedPitchFontAndCopyPutsTheHostsLine
     ASSERT_NE(copy, nullptr);
     QTest::mouseClick(copy, Qt::LeftButton);
     EXPECT_EQ(QApplication::clipboard()->text(), text);
+}
+
+// The small form dragged with the mouse: its outline follows the pointer, and where it is released
+// the cells, the small form and mnPosition follow.
+TEST_F(WizardOnQt, TheMouseDragsTheSmallFormOntoTheCentreCellAndOutOntoTheDesktop) {
+    ProgramRun run;
+    run.Wizard().ControlNamed("cmdNext")->Raise("Click");  // the default-position panel
+    run.View().Flush();
+    QWidget& window = run.WindowWidget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWindow& handle = *window.windowHandle();
+    auto at = [&](const char* name, QPoint inside) {
+        return run.Widget(name)->mapTo(&window, inside);
+    };
+    auto middle = [&](const char* name) { return at(name, run.Widget(name)->rect().center()); };
+    Control& small = *run.Wizard().ControlNamed("imgForm");
+    Control& centre = *run.Wizard().ControlNamed("imgPosition(4)");
+    const std::string picture = small.Text("Picture");
+
+    QTest::mousePress(&handle, Qt::LeftButton, {}, middle("imgForm"));
+    ASSERT_NE(run.View().DragOutline(), nullptr);
+    const QPoint grab = middle("imgForm") - run.View().DragOutline()->pos();
+    QTest::mouseMove(&handle, middle("imgPosition(4)"));
+    EXPECT_EQ(run.View().DragOutline()->pos(), middle("imgPosition(4)") - grab);
+    QTest::mouseRelease(&handle, Qt::LeftButton, {}, middle("imgPosition(4)"));
+    run.View().Flush();
+    EXPECT_EQ(run.Wizard().Position(), 4);
+    EXPECT_EQ(centre.Text("Picture"), picture);
+    EXPECT_FALSE(run.Widget("imgForm")->isVisible());
+
+    // Out of the cell onto a point of the desktop picture that the large form leaves free.
+    const QPoint free(4, 4);
+    QTest::mousePress(&handle, Qt::LeftButton, {}, middle("imgPosition(4)"));
+    ASSERT_NE(run.View().DragOutline(), nullptr);
+    QTest::mouseMove(&handle, at("imgDeskTop", free));
+    QTest::mouseRelease(&handle, Qt::LeftButton, {}, at("imgDeskTop", free));
+    run.View().Flush();
+    EXPECT_EQ(run.View().DragOutline(), nullptr);
+    EXPECT_EQ(run.Wizard().Position(), -1);
+    EXPECT_EQ(centre.Text("Picture"), run.Wizard().ControlNamed("imgNoImage")->Text("Picture"));
+    EXPECT_TRUE(run.Widget("imgForm")->isVisible());
+    const double twips = testing::TwipsPerPixel();
+    EXPECT_EQ(small.Number("Left"),
+              free.x() * twips - static_cast<long>(std::nearbyint(small.Number("Width"))) / 2);
+    EXPECT_EQ(small.Number("Top"),
+              free.y() * twips - static_cast<long>(std::nearbyint(small.Number("Height"))) / 2);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 # The wizard as a person meets it, on a real X server (Xvfb) with a window manager and input
 # through the X server (xdotool): the splash, then panel 0 where the splash stood; a form name
 # typed, Next, Back, the window resized with its controls following, Cancel; then the store
-# holds the window's new size, and a second run opens the window there.
+# holds the window's new size, and a second run opens the window there. A third run drags the
+# small form onto the grid with the mouse and copies a check box's name to the X clipboard.
 #
 #   wizard_e2e.sh BELVO-WIZARD BELVO-XSHOT
 #
@@ -156,3 +157,59 @@ copy_and_paste() {
 }
 copy_and_paste
 echo "wizard_e2e: splash, panel 0, Next, Back, resize, Cancel, the second run, and the code pasted from the clipboard as expected"
+
+# The default-position and memory panels on a first run at the design size: the small form
+# dragged by the mouse through the X server onto the centre cell and on to the bottom right cell,
+# and the toggle-memory check box's name copied to the X clipboard, exactly, with no line end.
+placement_steps() {
+    command -v xclip >/dev/null || fail "xclip is missing (scripts/install-deps installs it)"
+    export XDG_CONFIG_HOME="$work/placement-config"
+    start
+    sleep 0.5
+    # The inner area's origin on the screen as the pointer finds it, moved to the window's 0, 0
+    # (the window manager's frame makes the reported geometry differ from it).
+    xdotool mousemove --window "$window" 0 0
+    eval "$(xdotool getmouselocation --shell)"
+    local left=$X top=$Y
+    colour_at() { "$xshot" --pixel $((left + $1)) $((top + $2)) 2>/dev/null; }
+    # The middles of the centre and the bottom right cells of panel 3's grid: dark cyan while
+    # empty.
+    empty() { [[ "$(colour_at "$1" "$2")" == "#008080" ]]; }
+    filled() { ! empty "$1" "$2"; }
+    # Pressed at one point, moved in steps so that the outline follows, released at another.
+    drag() {
+        xdotool mousemove --window "$window" "$1" "$2" mousedown 1
+        sleep 0.2
+        local step
+        for step in 1 2 3 4; do
+            xdotool mousemove --window "$window" $(($1 + ($3 - $1) * step / 4)) \
+                $(($2 + ($4 - $2) * step / 4))
+            sleep 0.05
+        done
+        xdotool mouseup 1
+        sleep 0.3
+    }
+
+    click 344 221  # Next: panel 3
+    within "Next did not lead to panel 3" empty 234 121
+    empty 287 162 || fail "the bottom right cell is not empty at the start"
+    drag 75 89 234 121  # the small form, at 480, 600 in the screen picture, onto the centre
+    within "the small form did not land on the centre cell" filled 234 121
+    drag 234 121 287 162
+    within "the centre cell did not empty when its form was dragged on" empty 234 121
+    within "the small form did not land on the bottom right cell" filled 287 162
+
+    click 344 221  # panel 4
+    click 344 221  # panel 5
+    click 177 65   # chkRemember
+    click 196 93   # chkUserRemember, enabled by it
+    click 392 163  # cmdRemCopy, enabled by that
+    copied() {
+        [[ "$(xclip -o -selection clipboard 2>/dev/null | od -An -c | tr -d ' \n')" == chkBVMemory ]]
+    }
+    within "the X clipboard does not hold exactly chkBVMemory" copied
+    xdotool windowfocus --sync "$window" key Escape
+    within "Esc did not end the fourth run" ended
+    echo "wizard_e2e: the small form dragged through two cells and the memory box's name copied"
+}
+placement_steps

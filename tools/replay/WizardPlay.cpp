@@ -1,10 +1,12 @@
 #include "tools/replay/WizardPlay.h"
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string_view>
 #include <vector>
 
+#include "host/DragAndDrop.h"
 #include "host/Form.h"
 #include "host/Host.h"
 #include "host/ScriptedDesktop.h"
@@ -58,14 +60,23 @@ public:
                 desktop_.settings[{entry.at(0).get<std::string>(), entry.at(1).get<std::string>(),
                                    entry.at(2).get<std::string>()}] =
                     entry.at(3).get<std::string>();
-        for (const Json& name : root["wizard"].value("watch", Json::array()))
-            watched_.push_back(name.get<std::string>());
+        // "imgForm.Left" watches imgForm and adds its Left to what its state shows.
+        for (const Json& entry : root["wizard"].value("watch", Json::array())) {
+            const std::string text = entry.get<std::string>();
+            const std::size_t dot = text.find('.');
+            const std::string name = text.substr(0, dot);
+            auto found = std::find_if(watched_.begin(), watched_.end(),
+                                      [&name](const Watch& watch) { return watch.name == name; });
+            if (found == watched_.end()) found = watched_.insert(watched_.end(), Watch{name, {}});
+            if (dot != std::string::npos) found->extra.push_back(text.substr(dot + 1));
+        }
+        for (const Json& field : root["wizard"].value("fields", Json::array()))
+            fields_.push_back(field.get<std::string>());
         program_ = Main(host_);
     }
 
     Form& Window() { return program_.wizard->Me(); }
     Control* Named(const std::string& name) { return ControlByFullName(Window(), name); }
-    const std::vector<std::string>& Watched() const { return watched_; }
     ScriptedDesktop& Desktop() { return desktop_; }
     bool Ended() const { return host_.Forms().empty(); }
 
@@ -109,25 +120,40 @@ public:
                           NumberJson(Window().Number("Width")),
                           NumberJson(Window().Number("Height"))};
         Json controls = Json::object();
-        for (const std::string& name : watched_) {
-            Control* control = Named(name);
+        for (const Watch& watch : watched_) {
+            Control* control = Named(watch.name);
             if (control == nullptr) continue;
             Json state = Json::object();
             for (const char* property : kWatched)
                 if (auto got = control->Get(property)) state[property] = ToJson(got.value());
-            controls[name] = std::move(state);
+            for (const std::string& property : watch.extra)
+                if (auto got = control->Get(property)) state[property] = ToJson(got.value());
+            controls[watch.name] = std::move(state);
         }
         line["controls"] = std::move(controls);
+        if (!fields_.empty()) {
+            Json fields = Json::object();
+            for (const std::string& field : fields_)
+                fields[field] = field == "mnPosition" ? Json(program_.wizard->Position())
+                                                      : Json(program_.wizard->SizeSet());
+            line["fields"] = std::move(fields);
+        }
         line["status"] = Named("lblHelp")->Caption();
         line["clipboard"] = desktop_.clipboard.empty() ? Json() : Json(desktop_.clipboard.back());
         return Compact(line);
     }
 
 private:
+    struct Watch {
+        std::string name;
+        std::vector<std::string> extra;  // properties beyond those every line shows
+    };
+
     ScriptedDesktop desktop_;
     Host host_{desktop_};
     Program program_;
-    std::vector<std::string> watched_;
+    std::vector<Watch> watched_;
+    std::vector<std::string> fields_;  // the wizard's fields to show: mnPosition, mbSizeSet
 };
 
 // One step of a person on the window. Returns a fault's message, or empty; `refused` says why
@@ -192,11 +218,8 @@ std::string Do(WizardWorld& world, const Json& step, std::string& refused) {
         Control* source = nullptr;
         if (auto fault = reach("drag", source); !fault.empty() || !refused.empty()) return fault;
         if (auto fault = reach("onto", target); !fault.empty() || !refused.empty()) return fault;
-        EventArgs args;
-        args.source = source;
-        args.x = step.value("x", 0.0);
-        args.y = step.value("y", 0.0);
-        target->Raise("DragDrop", args);
+        if (!DragAndDrop(*source, *target, step.value("x", 0.0), step.value("y", 0.0)))
+            refused = FullName(*source) + " begins no drag";
         return {};
     }
     if (step.contains("resize")) {
@@ -245,6 +268,9 @@ int PlayWizard(const JsonDocument& document, const std::string& fileName, std::o
     const Fault fault(document, fileName, err);
     const Json& root = document.Root();
     if (!root["wizard"].is_object()) return fault("/wizard", 0, "\"wizard\" is an object");
+    for (const Json& field : root["wizard"].value("fields", Json::array()))
+        if (field != "mnPosition" && field != "mbSizeSet")
+            return fault("/wizard/fields", 0, "\"fields\" names mnPosition or mbSizeSet");
     const Json steps = root.value("steps", Json::array());
     if (!steps.is_array()) return fault("/steps", 0, "\"steps\" is a list");
     std::unique_ptr<WizardWorld> built;
