@@ -68,7 +68,10 @@ constexpr const char* kSetTag =
 
 }  // namespace
 
-wizBelvo::wizBelvo(Host& host) : host_(host), form_(*host.AddForm(wizardwindow::kName)) {
+wizBelvo::wizBelvo(Host& host)
+    : host_(host),
+      form_(*host.AddForm(wizardwindow::kName)),
+      listEditors_(host, form_, editorRows_) {
     (void)form_.Set("Caption", std::string(wizardwindow::kCaption));
     (void)form_.Set("Icon", std::string(wizardwindow::kIcon));
     (void)form_.Set("Width", wizardwindow::kInnerWidth + metrics::kFrameWidth);
@@ -111,6 +114,7 @@ void wizBelvo::InstallHandlers() {
     for (const auto& [name, handler] : clicks)
         if (Control* control = ControlNamed(name))
             control->On("Click", [this, handler = handler](EventArgs&) { (this->*handler)(); });
+    listEditors_.InstallHandlers();
     InstallStatusLine();
 }
 
@@ -199,7 +203,7 @@ void wizBelvo::Form_Load() {
     Set("cmdNewForm", "Enabled", false);
     Set("cmdBack", "Enabled", false);
     mnPosition = -1;
-    mnLastRow = -1;
+    editorRows_.mnLastRow = -1;
 }
 
 void wizBelvo::Form_Resize() {
@@ -245,6 +249,7 @@ void wizBelvo::ShowPanel(std::int16_t panel) {
     Set(Frame(mnPanel), "Visible", false);
     Set(Frame(panel), "Visible", true);
     mnPanel = panel;
+    listEditors_.ChooseDefaultButton();
 }
 
 void wizBelvo::EnterFinish() {
@@ -294,7 +299,7 @@ void wizBelvo::cmdClear_Click() {
                 (void)list->Call("RemoveItem", {static_cast<double>(item)});
     }
     // 5.
-    mnLastRow = -1;
+    listEditors_.Forget();
     // 6. The small form back on the desktop picture.
     cmdReset_Click();
     // 7. The original size.

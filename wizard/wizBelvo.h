@@ -5,6 +5,8 @@
 #include <string>
 
 #include "host/Value.h"
+#include "wizard/CodeAnswers.h"
+#include "wizard/ListEditors.h"
 #include "wizard/Navigation.h"
 
 namespace belvo {
@@ -41,7 +43,9 @@ public:
     bool HelpShown() const { return mbHelp; }
     std::int16_t Position() const { return mnPosition; }
     bool SizeSet() const { return mbSizeSet; }
-    std::int16_t LastRow() const { return mnLastRow; }
+    std::int16_t LastRow() const { return editorRows_.mnLastRow; }
+    // The rows of both list editors, as the code generator reads them.
+    const EditorRows& Editors() const { return editorRows_; }
     // The window's instance; nullptr before load and after unload.
     const CBelvo* Resizer() const { return CBVwizBelvo.get(); }
 
@@ -95,7 +99,9 @@ private:
     bool mbHelp = false;
     std::int16_t mnPosition = -1;
     bool mbSizeSet = false;
-    std::int16_t mnLastRow = -1;
+    // mnLastRow, msCtrName, mnRestrict and msMaxFont: the list editors' one value.
+    EditorRows editorRows_;
+    ListEditors listEditors_;
 };
 
 }  // namespace belvo
