@@ -257,30 +257,37 @@ TEST_F(ListEditorsTest, TypingDeselectsTheListAndAnEmptyBoxDisablesAdd) {
 
 // ---- The restriction boxes and Enlarge ---------------------------------------------------
 
+// Boxes 0 to 7 as a person sees them, "1" checked: "11110001" is the four distances and Enlarge.
 struct BoxCase {
     const char* name;
-    std::array<int, 8> before;
-    bool control;     // the choice before
+    const char* before;
+    bool control;     // the choice before: Control, else Container
     const char* act;  // the box or option a person clicks
-    std::array<int, 8> after;
-    const char* option;       // the option chosen afterwards
-    const char* label;        // lblCustRestrict(0)
+    const char* after;
+    bool controlAfter;        // Control chosen afterwards, and the name box labelled so
     bool fontListDeselected;  // editor 1 lost its selection and its Save and Remove
 };
 
 void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 
-class RestrictionBoxes : public ListEditorsTest, public ::testing::WithParamInterface<BoxCase> {};
+class RestrictionBoxes : public ListEditorsTest, public ::testing::WithParamInterface<BoxCase> {
+protected:
+    static std::array<int, 8> Read(const char* boxes) {
+        std::array<int, 8> values{};
+        for (int k = 0; k < 8; ++k) values[k] = boxes[k] == '1' ? 1 : 0;
+        return values;
+    }
+};
 
 TEST_P(RestrictionBoxes, FollowEnlarge) {
     const BoxCase& c = GetParam();
     AddFontLimit("lblTitle", std::nullopt);
-    Boxes(c.before, c.control);
+    Boxes(Read(c.before), c.control);
     Select(1, 0);
     Click(c.act);
-    EXPECT_EQ(ShownBoxes(), c.after);
-    EXPECT_TRUE(C(c.option).Flag("Value"));
-    EXPECT_EQ(C("lblCustRestrict(0)").Caption(), c.label);
+    EXPECT_EQ(ShownBoxes(), Read(c.after));
+    EXPECT_TRUE(C(c.controlAfter ? "optCtrCon(0)" : "optCtrCon(1)").Flag("Value"));
+    EXPECT_EQ(C("lblCustRestrict(0)").Caption(), c.controlAfter ? "&Control:" : "&Container:");
     EXPECT_EQ(C("lstRestricted(1)").Number("ListIndex"), c.fontListDeselected ? -1 : 0);
     EXPECT_EQ(Enabled("cmdSave(1)"), !c.fontListDeselected);
     EXPECT_EQ(Enabled("cmdRemove(1)"), !c.fontListDeselected);
@@ -288,70 +295,22 @@ TEST_P(RestrictionBoxes, FollowEnlarge) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RestrictionBoxes,
-    ::testing::Values(BoxCase{"CheckingEnlargeFixesTheDistancesAndChoosesControl",
-                              {0, 0, 0, 0, 1, 1, 1, 0},
-                              false,
-                              "chkRestrict(7)",
-                              {1, 1, 1, 1, 0, 0, 0, 1},
-                              "optCtrCon(0)",
-                              "&Control:",
-                              false},
-                      BoxCase{"UncheckingEnlargeClearsAllButAlreadyRestricted",
-                              {1, 1, 1, 1, 0, 0, 0, 1},
-                              true,
-                              "chkRestrict(7)",
-                              {0, 0, 0, 0, 0, 0, 0, 0},
-                              "optCtrCon(0)",
-                              "&Control:",
-                              false},
-                      BoxCase{"AnotherBoxWhileEnlargedUnchecksOnlyEnlarge",
-                              {1, 1, 1, 1, 0, 0, 0, 1},
-                              true,
-                              "chkRestrict(4)",
-                              {1, 1, 1, 1, 1, 0, 0, 0},
-                              "optCtrCon(0)",
-                              "&Control:",
-                              true},
-                      BoxCase{"ADistanceWhileEnlargedUnchecksEnlargeAndItself",
-                              {1, 1, 1, 1, 0, 0, 0, 1},
-                              true,
-                              "chkRestrict(0)",
-                              {0, 1, 1, 1, 0, 0, 0, 0},
-                              "optCtrCon(0)",
-                              "&Control:",
-                              true},
-                      BoxCase{"ContainerWhileEnlargedClearsEnlargeAndTheBoxes",
-                              {1, 1, 1, 1, 0, 0, 0, 1},
-                              true,
-                              "optCtrCon(1)",
-                              {0, 0, 0, 0, 0, 0, 0, 0},
-                              "optCtrCon(1)",
-                              "&Container:",
-                              true},
-                      BoxCase{"ContainerKeepsTheBoxesWithoutEnlarge",
-                              {1, 0, 0, 0, 0, 1, 1, 0},
-                              true,
-                              "optCtrCon(1)",
-                              {1, 0, 0, 0, 0, 1, 1, 0},
-                              "optCtrCon(1)",
-                              "&Container:",
-                              true},
-                      BoxCase{"ABoxWithoutEnlargeChangesNothingElse",
-                              {0, 0, 0, 0, 0, 0, 1, 0},
-                              true,
-                              "chkRestrict(2)",
-                              {0, 0, 1, 0, 0, 0, 1, 0},
-                              "optCtrCon(0)",
-                              "&Control:",
-                              false},
-                      BoxCase{"ControlRelabelsTheNameBox",
-                              {0, 0, 0, 0, 0, 0, 0, 0},
-                              false,
-                              "optCtrCon(0)",
-                              {0, 0, 0, 0, 0, 0, 0, 0},
-                              "optCtrCon(0)",
-                              "&Control:",
-                              false}),
+    ::testing::Values(BoxCase{"CheckingEnlargeFixesTheDistancesAndChoosesControl", "00001110",
+                              false, "chkRestrict(7)", "11110001", true, false},
+                      BoxCase{"UncheckingEnlargeClearsAllButAlreadyRestricted", "11110001", true,
+                              "chkRestrict(7)", "00000000", true, false},
+                      BoxCase{"AnotherBoxWhileEnlargedUnchecksOnlyEnlarge", "11110001", true,
+                              "chkRestrict(4)", "11111000", true, true},
+                      BoxCase{"ADistanceWhileEnlargedUnchecksEnlargeAndItself", "11110001", true,
+                              "chkRestrict(0)", "01110000", true, true},
+                      BoxCase{"ContainerWhileEnlargedClearsEnlargeAndTheBoxes", "11110001", true,
+                              "optCtrCon(1)", "00000000", false, true},
+                      BoxCase{"ContainerKeepsTheBoxesWithoutEnlarge", "10000110", true,
+                              "optCtrCon(1)", "10000110", false, true},
+                      BoxCase{"ABoxWithoutEnlargeChangesNothingElse", "00000010", true,
+                              "chkRestrict(2)", "00100010", true, false},
+                      BoxCase{"ControlRelabelsTheNameBox", "00000000", false, "optCtrCon(0)",
+                              "00000000", true, false}),
     [](const ::testing::TestParamInfo<BoxCase>& info) { return info.param.name; });
 
 // ---- The font-limit editor ---------------------------------------------------------------
