@@ -238,7 +238,7 @@ void ListEditors::cmdRemove_Click(int editor) {
         if (editor == 1 && row + 1 < rows_.msMaxFont.size())
             rows_.msMaxFont[row] = rows_.msMaxFont[row + 1];
     }
-    // 2. and 3.
+    // 2. The row leaves the list, which is left without a selection.
     (void)list->Call("RemoveItem", {static_cast<double>(selected)});
     rows_.ListCount[editor] = static_cast<std::int16_t>(count - 1);
     ResetListButtons(editor, true);
