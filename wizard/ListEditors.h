@@ -21,10 +21,10 @@ class Host;
 // cmdSave(e), cmdRemove(e), lblCustRestrict(e)); one handler per event serves both editors.
 //
 // The rows the editors keep live in `rows`, the one EditorRows value that the code generator
-// reads; this object only writes it. `host`, `form` and `rows` are the caller's and must outlive
-// this object. Nothing here checks a name: names are taken as typed, twice if need be. The one
-// answer refused is a maximum font size that is no number of points (MaxSizeValue), which a
-// message box explains while the rows stay as they were.
+// reads; nothing else changes it. `host`, `form` and `rows` are the caller's and must outlive
+// this object. Nothing here checks a name: names are taken as typed, twice if need be. Refused,
+// with a message box that says why while the rows stay as they were, are only a maximum font
+// size that is no number of points (MaxSizeValue) and an Add to a list that holds 32767 rows.
 class ListEditors {
 public:
     ListEditors(Host& host, Form& form, EditorRows& rows);
