@@ -12,6 +12,7 @@ class Control;
 // Message-box buttons and icons, and the buttons a message box returns.
 namespace msgbox {
 inline constexpr std::int16_t kYesNoCancel = 3;
+inline constexpr std::int16_t kExclamation = 48;
 inline constexpr std::int16_t kInformation = 64;
 inline constexpr std::int16_t kDefaultButtonMask = 0x300;  // 0: the first button is the default
 inline constexpr std::int16_t kCancel = 2;

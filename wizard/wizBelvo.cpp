@@ -74,7 +74,8 @@ constexpr const char* kSetTag =
 wizBelvo::wizBelvo(Host& host)
     : host_(host),
       form_(*host.AddForm(wizardwindow::kName)),
-      placement_(*this, host.GetDesktop(), {mnPosition, mbSizeSet, CBVwizBelvo}) {
+      placement_(*this, host.GetDesktop(), {mnPosition, mbSizeSet, CBVwizBelvo}),
+      listEditors_(host, form_, editorRows_) {
     (void)form_.Set("Caption", std::string(wizardwindow::kCaption));
     (void)form_.Set("Icon", std::string(wizardwindow::kIcon));
     (void)form_.Set("Width", wizardwindow::kInnerWidth + metrics::kFrameWidth);
@@ -117,6 +118,7 @@ void wizBelvo::InstallHandlers() {
     for (const auto& [name, handler] : clicks)
         if (Control* control = ControlNamed(name))
             control->On("Click", [this, handler = handler](EventArgs&) { (this->*handler)(); });
+    listEditors_.InstallHandlers();
     InstallStatusLine();
     InstallCopyButtons(form_, host_.GetDesktop());
     if (Control* timer = ControlNamed("tmrFinished"))
@@ -211,7 +213,7 @@ void wizBelvo::Form_Load() {
     Set("cmdNewForm", "Enabled", false);
     Set("cmdBack", "Enabled", false);
     mnPosition = -1;
-    mnLastRow = -1;
+    editorRows_.mnLastRow = -1;
 }
 
 void wizBelvo::Form_Resize() {
@@ -257,6 +259,7 @@ void wizBelvo::ShowPanel(std::int16_t panel) {
     Set(Frame(mnPanel), "Visible", false);
     Set(Frame(panel), "Visible", true);
     mnPanel = panel;
+    listEditors_.ChooseDefaultButton();
 }
 
 void wizBelvo::EnterFinish() {
@@ -306,7 +309,7 @@ void wizBelvo::cmdClear_Click() {
                 (void)list->Call("RemoveItem", {static_cast<double>(item)});
     }
     // 5.
-    mnLastRow = -1;
+    listEditors_.Forget();
     // 6. The small form back on the desktop picture.
     cmdReset_Click();
     // 7. The original size.
@@ -350,7 +353,7 @@ void wizBelvo::optSize_Click(std::int16_t index) { placement_.optSize_Click(inde
 void wizBelvo::optFontSize_Click(std::int16_t index) { placement_.optFontSize_Click(index); }
 void wizBelvo::GenerateCode() {
     ShowGeneratedCode(form_,
-                      belvo::GenerateCode(GatherCodeAnswers(form_, mnPosition, mtEditorRows)));
+                      belvo::GenerateCode(GatherCodeAnswers(form_, mnPosition, editorRows_)));
 }
 
 // ---- Help, the status-line switch, the auto-font-size switch -------------------------------

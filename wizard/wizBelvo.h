@@ -6,6 +6,7 @@
 
 #include "host/Value.h"
 #include "wizard/CodeAnswers.h"
+#include "wizard/ListEditors.h"
 #include "wizard/Navigation.h"
 #include "wizard/PlacementPanels.h"
 
@@ -43,7 +44,9 @@ public:
     bool HelpShown() const { return mbHelp; }
     std::int16_t Position() const { return mnPosition; }
     bool SizeSet() const { return mbSizeSet; }
-    std::int16_t LastRow() const { return mnLastRow; }
+    std::int16_t LastRow() const { return editorRows_.mnLastRow; }
+    // The rows of both list editors, as the code generator reads them.
+    const EditorRows& Editors() const { return editorRows_; }
     // The window's instance; nullptr before load and after unload.
     const CBelvo* Resizer() const { return CBVwizBelvo.get(); }
 
@@ -97,11 +100,12 @@ private:
     bool mbHelp = false;
     std::int16_t mnPosition = -1;
     bool mbSizeSet = false;
-    std::int16_t mnLastRow = -1;
-    // The list editors' arrays, which the code generator reads.
-    EditorRows mtEditorRows;
+    // mnLastRow, msCtrName, mnRestrict and msMaxFont: the list editors' one value, which the code
+    // generator reads.
+    EditorRows editorRows_;
     // Panels 1, 3 to 6 and the screen picture; after the fields it changes.
     PlacementPanels placement_;
+    ListEditors listEditors_;
 };
 
 }  // namespace belvo

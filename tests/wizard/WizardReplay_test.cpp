@@ -32,8 +32,15 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"NoSuchControl", "{\"wizard\": {},\n \"steps\": [\n  {\"click\": \"cmdNone\"}]}",
               "w.json:3: step 1: there is no control \"cmdNone\""},
         Fault{"UnknownStep", "{\"wizard\": {}, \"steps\": [{\"jump\": 1}]}",
-              "w.json:1: step 1: a step is one of click, type, check, uncheck, choose, "
+              "w.json:1: step 1: a step is one of click, type, check, uncheck, choose, select, "
               "mouseOver, drag, resize, tick, key"},
+        Fault{"SelectingARowTheListLacks",
+              "{\"wizard\": {}, \"steps\": [{\"choose\": \"optResizeOption(3)\"}, {\"click\": "
+              "\"cmdNext\"}, {\"select\": \"lstRestricted(0)\", \"row\": 0}]}",
+              "w.json:1: step 3: \"select\" needs a \"row\" that the list has: it has 0 rows"},
+        Fault{"SelectingInAButton",
+              "{\"wizard\": {}, \"steps\": [{\"select\": \"cmdNext\", \"row\": 0}]}",
+              "w.json:1: step 1: only a list box's row is selected"},
         Fault{"TypingIntoAButton",
               "{\"wizard\": {}, \"steps\": [{\"type\": \"cmdNext\", \"text\": \"x\"}]}",
               "w.json:1: step 1: only a text box is typed into"},

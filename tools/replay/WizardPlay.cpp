@@ -19,8 +19,8 @@ namespace belvo::replay {
 namespace {
 
 // What a line shows of a watched control, as far as its kind has it.
-constexpr const char* kWatched[] = {"Caption", "Text", "Value",    "Enabled",
-                                    "Visible", "Tag",  "BackColor"};
+constexpr const char* kWatched[] = {"Caption", "Text", "Value",     "Enabled",
+                                    "Visible", "Tag",  "BackColor", "ListIndex"};
 
 Json ToJson(const Value& value) {
     if (const auto* flag = std::get_if<bool>(&value)) return *flag;
@@ -128,6 +128,7 @@ public:
                 if (auto got = control->Get(property)) state[property] = ToJson(got.value());
             for (const std::string& property : watch.extra)
                 if (auto got = control->Get(property)) state[property] = ToJson(got.value());
+            if (control->Kind() == ControlKind::ListBox) state["List"] = control->Items();
             controls[watch.name] = std::move(state);
         }
         line["controls"] = std::move(controls);
@@ -198,6 +199,8 @@ std::string Do(WizardWorld& world, const Json& step, std::string& refused) {
         if (auto fault = reach("type", target); !fault.empty() || !refused.empty()) return fault;
         if (target->Kind() != ControlKind::TextBox) return "only a text box is typed into";
         if (!step.contains("text") || !step["text"].is_string()) return "\"type\" needs a \"text\"";
+        // Typing over the whole text, as after selecting it all, empties the box first.
+        if (step.value("replace", false)) (void)target->Set("Text", std::string());
         // A character at a time, as keys are pressed: each raises Change.
         std::string text = target->Text();
         for (char c : step["text"].get<std::string>()) (void)target->Set("Text", text += c);
@@ -220,6 +223,19 @@ std::string Do(WizardWorld& world, const Json& step, std::string& refused) {
         if (auto fault = reach("onto", target); !fault.empty() || !refused.empty()) return fault;
         if (!DragAndDrop(*source, *target, step.value("x", 0.0), step.value("y", 0.0)))
             refused = FullName(*source) + " begins no drag";
+        return {};
+    }
+    if (step.contains("select")) {
+        if (auto fault = reach("select", target); !fault.empty() || !refused.empty()) return fault;
+        if (target->Kind() != ControlKind::ListBox) return "only a list box's row is selected";
+        const double rows = target->Number("ListCount");
+        if (!step.contains("row") || !step["row"].is_number_integer() || step["row"] < 0 ||
+            step["row"] >= rows)
+            return "\"select\" needs a \"row\" that the list has: it has " +
+                   std::to_string(static_cast<long>(rows)) + " rows";
+        // A click on a row: the list takes the focus, then the row.
+        target->Raise("GotFocus");
+        (void)target->Set("ListIndex", step["row"].get<double>());
         return {};
     }
     if (step.contains("resize")) {
@@ -253,8 +269,8 @@ std::string Do(WizardWorld& world, const Json& step, std::string& refused) {
             button->Raise("Click");
         return {};
     }
-    return "a step is one of click, type, check, uncheck, choose, mouseOver, drag, resize, tick, "
-           "key";
+    return "a step is one of click, type, check, uncheck, choose, select, mouseOver, drag, resize, "
+           "tick, key";
 }
 
 }  // namespace
