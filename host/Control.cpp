@@ -39,22 +39,38 @@ std::string Control::TypeName() const {
     return kind_ == ControlKind::Other ? typeName_ : std::string(KindTypeName(kind_));
 }
 
-bool Control::IsA(std::string_view typeName) const {
-    return typeName == (kind_ == ControlKind::Other ? typeName_ : KindTypeName(kind_));
-}
-
 Result<Value> Control::DoGet(Member property) const {
     if (removed_) return HostError::ObjectNotSet;
     switch (property) {
         case Member::Name:
             return name_;
-        case Member::Index:
-            if (!index_) return HostError::NoSuchProperty;
-            return static_cast<double>(*index_);
         case Member::Container:
             return container_;
         case Member::Parent:
             return static_cast<Object*>(&form_);
+        default:
+            break;
+    }
+    if (auto derived = DerivedNumber(property)) {
+        if (!*derived) return derived->error();
+        return derived->value();
+    }
+    return Object::DoGet(property);
+}
+
+Result<double> Control::DoGetNumber(Member property) const {
+    if (removed_) return HostError::ObjectNotSet;
+    if (auto derived = DerivedNumber(property)) return *derived;
+    // What the control stores is read in its slot; its name, container and parent are no numbers.
+    if (properties_.Has(property)) return properties_.ReadNumber(property);
+    return Object::DoGetNumber(property);
+}
+
+std::optional<Result<double>> Control::DerivedNumber(Member property) const {
+    switch (property) {
+        case Member::Index:
+            if (!index_) return HostError::NoSuchProperty;
+            return static_cast<double>(*index_);
         case Member::Height:
             if (kind_ != ControlKind::CheckBox) break;
             return std::max(properties_.Number(Member::Height), metrics::kCheckBoxLeastHeight);
@@ -76,7 +92,7 @@ Result<Value> Control::DoGet(Member property) const {
         default:
             break;
     }
-    return Object::DoGet(property);
+    return std::nullopt;
 }
 
 Status Control::DoSet(Member property, Value value) {

@@ -35,7 +35,10 @@ public:
             Object* container, std::string typeName = {});
 
     std::string TypeName() const override;
-    bool IsA(std::string_view typeName) const override;
+    bool IsA(std::string_view typeName) const override { return HasTypeName(typeName); }
+    bool HasTypeName(std::string_view typeName) const override {
+        return typeName == (kind_ == ControlKind::Other ? typeName_ : KindTypeName(kind_));
+    }
     bool IsKind(ControlKind kind) const override {
         return kind_ == ControlKind::Other ? typeName_ == KindTypeName(kind) : kind_ == kind;
     }
@@ -62,12 +65,17 @@ public:
 
 protected:
     Result<Value> DoGet(Member property) const override;
+    Result<double> DoGetNumber(Member property) const override;
     Status DoSet(Member property, Value value) override;
     Result<Value> DoCall(Member method, std::span<const Value> args) override;
     void FillEventArgs(EventArgs& args) const override { args.index = index_; }
     void Changed(Member member) override;
 
 private:
+    // The numbers the control works out rather than stores as written (a check box's least
+    // height, a picture box's inner size, a list's count and index, an array member's Index);
+    // nothing for any other property.
+    std::optional<Result<double>> DerivedNumber(Member property) const;
     Status SetContainer(const Value& value);
     Status SetValue(const Value& value);
     Status SetListIndex(const Value& value);

@@ -16,6 +16,11 @@ Result<Value> Object::Get(std::string_view property) const {
     return UnknownMember(property);
 }
 
+Result<double> Object::GetNumber(Member property) const {
+    if (HostError error = FailureOf(property); error != HostError::None) return error;
+    return DoGetNumber(property);
+}
+
 Status Object::Set(Member property, Value value) {
     if (HostError error = FailureOf(property); error != HostError::None) return error;
     Status done = DoSet(property, std::move(value));
@@ -97,6 +102,13 @@ void Object::Raise(std::string_view event) {
 }
 
 Result<Value> Object::DoGet(Member property) const { return properties_.Read(property); }
+
+Result<double> Object::DoGetNumber(Member property) const {
+    Result<Value> got = DoGet(property);
+    if (!got) return got.error();
+    if (auto number = AsNumber(got.value())) return *number;
+    return HostError::TypeMismatch;
+}
 
 Status Object::DoSet(Member property, Value value) {
     return properties_.Write(property, std::move(value));

@@ -45,9 +45,14 @@ public:
     virtual bool IsA(std::string_view typeName) const = 0;
     // IsA(KindTypeName(kind)) without comparing texts: only a control is of a control kind.
     virtual bool IsKind(ControlKind) const { return false; }
+    // TypeName() == typeName, without making a copy of the type name.
+    virtual bool HasTypeName(std::string_view typeName) const { return TypeName() == typeName; }
 
     Result<Value> Get(Member property) const;
     Result<Value> Get(std::string_view property) const;
+    // Get(property) read as a number (a flag as -1 or 0) without a Value, for the hot paths: the
+    // same injected failures and host rules; 13 when the property holds no number.
+    Result<double> GetNumber(Member property) const;
     Status Set(Member property, Value value);
     Status Set(std::string_view property, Value value);
     // Methods such as Move, ZOrder, AddItem; a method that gives a result returns it.
@@ -74,6 +79,8 @@ public:
 
 protected:
     virtual Result<Value> DoGet(Member property) const;
+    // DoGet's value as a number; kinds that keep or compute their numbers answer without a Value.
+    virtual Result<double> DoGetNumber(Member property) const;
     virtual Status DoSet(Member property, Value value);
     virtual Result<Value> DoCall(Member method, std::span<const Value> args);
     virtual void FillEventArgs(EventArgs&) const {}

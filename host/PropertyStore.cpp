@@ -60,6 +60,21 @@ Status PropertyStore::Write(Member member, Value value) {
     return HostError::NoSuchProperty;
 }
 
+Result<double> PropertyStore::ReadNumber(Member member) const {
+    const Slot slot = schema_->SlotOf(member);
+    switch (slot.kind) {
+        case SlotKind::Flag:
+            return ((flags_ >> slot.index) & 1U) != 0 ? -1.0 : 0.0;
+        case SlotKind::Number:
+            return numbers_[slot.index];
+        case SlotKind::Text:
+            return HostError::TypeMismatch;
+        case SlotKind::None:
+            break;
+    }
+    return HostError::NoSuchProperty;
+}
+
 double PropertyStore::Number(Member member) const {
     const Slot slot = schema_->SlotOf(member);
     if (slot.kind == SlotKind::Number) return numbers_[slot.index];

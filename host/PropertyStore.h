@@ -25,6 +25,9 @@ public:
     // 438 when the object does not store the property, 380 when the value is not of its kind.
     Status Write(Member member, Value value);
 
+    // A stored number or flag (-1 or 0) as a number, as Read and AsNumber give it without a Value:
+    // 438 when the object does not store the property, 13 when it is a text.
+    Result<double> ReadNumber(Member member) const;
     // A stored number or flag (-1 or 0) as a number; 0 when the property is not stored.
     double Number(Member member) const;
     // Precondition: the property is stored as a number, or as a flag.

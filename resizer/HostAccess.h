@@ -14,9 +14,10 @@
 // How the class reaches the host: every access through here gives nothing instead of failing, so
 // that the caller can skip the step. A missing object (nullptr) fails as an unset object does.
 //
-// A property is named by its id (Member::Left) or by its name ("Left"); both take the same path,
-// honour the same injected failures and host rules, and tell the view alike. By id, reading and
-// writing a number, a Boolean or a Move allocate nothing.
+// A property is named by its id (Member::Left); by its name ("Left") only at the edges, which
+// takes the same path. Both honour the same injected failures and host rules, and tell the view
+// alike. Reading a number or a Boolean goes without a Value; writing a number or a Boolean, a
+// Move and a ZOrder allocate nothing.
 namespace belvo::hostaccess {
 
 template <class Property>
@@ -25,16 +26,17 @@ Result<Value> Read(const Object* object, Property property) {
     return object->Get(property);
 }
 
-template <class Property>
-std::optional<double> ReadNumber(const Object* object, Property property) {
-    auto got = Read(object, property);
-    return got ? AsNumber(got.value()) : std::nullopt;
+// A number (a flag as -1 or 0); nothing when it cannot be read or is no number.
+inline std::optional<double> ReadNumber(const Object* object, Member property) {
+    if (object == nullptr) return std::nullopt;
+    auto got = object->GetNumber(property);
+    return got ? std::optional<double>(got.value()) : std::nullopt;
 }
 
-template <class Property>
-std::optional<bool> ReadBool(const Object* object, Property property) {
-    auto got = Read(object, property);
-    return got ? AsBool(got.value()) : std::nullopt;
+// A flag (a number is True when it is not zero).
+inline std::optional<bool> ReadBool(const Object* object, Member property) {
+    auto number = ReadNumber(object, property);
+    return number ? std::optional<bool>(*number != 0) : std::nullopt;
 }
 
 template <class Property>
@@ -48,10 +50,6 @@ bool Write(Object* object, Property property, Value value) {
     return object != nullptr && object->Set(property, std::move(value)).ok();
 }
 
-inline bool Invoke(Object* object, std::string_view method, const std::vector<Value>& args = {}) {
-    return object != nullptr && object->Call(method, args).ok();
-}
-
 inline bool Invoke(Object* object, Member method, std::span<const Value> args = {}) {
     return object != nullptr && object->Call(method, args).ok();
 }
@@ -62,6 +60,12 @@ inline bool MoveTo(Object* object, double left, double top, double width, double
     return Invoke(object, Member::Move, args);
 }
 
+// ZOrder 1: behind its container's other controls.
+inline bool SendToBack(Object* object) {
+    const std::array<Value, 1> args{1.0};
+    return Invoke(object, Member::ZOrder, args);
+}
+
 inline std::optional<std::string> TypeNameOf(const Object* object) {
     if (object == nullptr) return std::nullopt;
     return object->TypeName();
@@ -69,6 +73,11 @@ inline std::optional<std::string> TypeNameOf(const Object* object) {
 
 inline bool Is(const Object* object, std::string_view typeName) {
     return object != nullptr && object->IsA(typeName);
+}
+
+// TypeNameOf(object) == typeName, without a copy of the type name.
+inline bool HasTypeName(const Object* object, std::string_view typeName) {
+    return object != nullptr && object->HasTypeName(typeName);
 }
 
 // Is(object, KindTypeName(kind)) without comparing texts.
