@@ -279,8 +279,9 @@ struct ById {
     static std::optional<double> ReadNumber(const Object* object, Member property) {
         return hostaccess::ReadNumber(object, property);
     }
-    static bool Write(Object* object, Member property, Value value) {
-        return hostaccess::Write(object, property, std::move(value));
+    template <class Number>
+    static bool Write(Object* object, Member property, Number number) {
+        return hostaccess::Write(object, property, number);
     }
     static bool IsLine(const Object* control) {
         return hostaccess::IsKind(control, ControlKind::Line);
@@ -300,8 +301,9 @@ struct ByName {
         auto got = object->Get(property);
         return got ? AsNumber(got.value()) : std::nullopt;
     }
-    static bool Write(Object* object, const char* property, Value value) {
-        return object->Set(property, std::move(value)).ok();
+    template <class Number>
+    static bool Write(Object* object, const char* property, Number number) {
+        return object->Set(property, number).ok();
     }
     static bool IsLine(const Object* control) { return control->IsA("Line"); }
     static bool Move(Object* control, double left, double top, double width, double height) {

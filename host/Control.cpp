@@ -142,6 +142,37 @@ void Control::Changed(Member member) {
     if (HostObserver* observer = form_.Owner().Observer()) observer->Changed(*this, member);
 }
 
+// What a pass writes (place, size, font size, visibility) goes straight into its slot; whatever
+// has a rule of its own takes the general way.
+Status Control::DoSetNumber(Member property, double number) {
+    if (removed_) return HostError::ObjectNotSet;
+    switch (property) {
+        case Member::Width:
+        case Member::Height:
+            if (number < 0) return HostError::InvalidValue;
+            [[fallthrough]];
+        case Member::Left:
+        case Member::Top:
+        case Member::Visible:
+        case Member::X1:
+        case Member::X2:
+        case Member::Y1:
+        case Member::Y2:
+            return properties_.WriteNumber(property, number);
+        case Member::FontSize:
+            if (number < 0) return HostError::InvalidValue;
+            return properties_.WriteNumber(property, std::max(number, metrics::kLeastFontSize));
+        default:
+            return DoSet(property, number);
+    }
+}
+
+Status Control::DoMoveTo(double left, double top, double width, double height) {
+    if (removed_) return HostError::ObjectNotSet;
+    if (!HasRectangle(kind_)) return HostError::NoSuchProperty;
+    return Place({left, top, width, height});
+}
+
 Status Control::SetContainer(const Value& value) {
     Object* target = AsObject(value);
     auto* control = dynamic_cast<Control*>(target);
@@ -273,18 +304,22 @@ Result<Value> Control::CallListMethod(Member method, std::span<const Value> args
 }
 
 Status Control::Move(std::span<const Value> args) {
-    static constexpr Member kOrder[] = {Member::Left, Member::Top, Member::Width, Member::Height};
     if (args.empty() || args.size() > 4) return HostError::InvalidCall;
-    std::optional<double> values[4];
+    std::array<std::optional<double>, 4> values;
     for (std::size_t i = 0; i < args.size(); ++i) {
         values[i] = NumberArg(args, i);
         if (!values[i] && !std::holds_alternative<std::monostate>(args[i]))
             return HostError::InvalidValue;
     }
-    if (!values[0] || (values[2] && *values[2] < 0) || (values[3] && *values[3] < 0))
+    return Place(values);
+}
+
+Status Control::Place(const std::array<std::optional<double>, 4>& place) {
+    static constexpr Member kOrder[] = {Member::Left, Member::Top, Member::Width, Member::Height};
+    if (!place[0] || (place[2] && *place[2] < 0) || (place[3] && *place[3] < 0))
         return HostError::InvalidValue;
     for (std::size_t i = 0; i < 4; ++i)
-        if (values[i]) properties_.PutNumber(kOrder[i], *values[i]);
+        if (place[i]) properties_.PutNumber(kOrder[i], *place[i]);
     return {};
 }
 

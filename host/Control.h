@@ -67,6 +67,8 @@ protected:
     Result<Value> DoGet(Member property) const override;
     Result<double> DoGetNumber(Member property) const override;
     Status DoSet(Member property, Value value) override;
+    Status DoSetNumber(Member property, double number) override;
+    Status DoMoveTo(double left, double top, double width, double height) override;
     Result<Value> DoCall(Member method, std::span<const Value> args) override;
     void FillEventArgs(EventArgs& args) const override { args.index = index_; }
     void Changed(Member member) override;
@@ -81,6 +83,8 @@ private:
     Status SetListIndex(const Value& value);
     Result<Value> CallListMethod(Member method, std::span<const Value> args);
     Status Move(std::span<const Value> args);
+    // Left, Top, Width, Height where given; 380 without a Left or with a size below 0.
+    Status Place(const std::array<std::optional<double>, 4>& place);
     void ClearOtherOptions();
 
     // The small fields together: a form may hold thousands of controls.

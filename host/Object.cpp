@@ -33,6 +33,20 @@ Status Object::Set(std::string_view property, Value value) {
     return UnknownMember(property);
 }
 
+Status Object::SetNumber(Member property, double number) {
+    if (HostError error = FailureOf(property); error != HostError::None) return error;
+    Status done = DoSetNumber(property, number);
+    if (done.ok()) Changed(property);
+    return done;
+}
+
+Status Object::MoveTo(double left, double top, double width, double height) {
+    if (HostError error = FailureOf(Member::Move); error != HostError::None) return error;
+    Status done = DoMoveTo(left, top, width, height);
+    if (done.ok()) Changed(Member::Move);
+    return done;
+}
+
 Result<Value> Object::Call(Member method, std::span<const Value> args) {
     if (HostError error = FailureOf(method); error != HostError::None) return error;
     Result<Value> done = DoCall(method, args);
@@ -112,6 +126,14 @@ Result<double> Object::DoGetNumber(Member property) const {
 
 Status Object::DoSet(Member property, Value value) {
     return properties_.Write(property, std::move(value));
+}
+
+Status Object::DoSetNumber(Member property, double number) { return DoSet(property, number); }
+
+Status Object::DoMoveTo(double left, double top, double width, double height) {
+    const std::array<Value, 4> args{left, top, width, height};
+    Result<Value> done = DoCall(Member::Move, args);
+    return done ? Status() : done.error();
 }
 
 Result<Value> Object::DoCall(Member, std::span<const Value>) { return HostError::NoSuchProperty; }

@@ -55,9 +55,13 @@ public:
     Result<double> GetNumber(Member property) const;
     Status Set(Member property, Value value);
     Status Set(std::string_view property, Value value);
+    // Set(property, number) without a Value; a flag takes a non-zero number as True.
+    Status SetNumber(Member property, double number);
     // Methods such as Move, ZOrder, AddItem; a method that gives a result returns it.
     Result<Value> Call(Member method, std::span<const Value> args = {});
     Result<Value> Call(std::string_view method, const std::vector<Value>& args = {});
+    // Call(Move, {left, top, width, height}) without Values.
+    Status MoveTo(double left, double top, double width, double height);
 
     // Typed access for application code; a failing property reads as 0, empty or False.
     double Number(Member property) const { return NumberIn(Get(property)); }
@@ -82,6 +86,10 @@ protected:
     // DoGet's value as a number; kinds that keep or compute their numbers answer without a Value.
     virtual Result<double> DoGetNumber(Member property) const;
     virtual Status DoSet(Member property, Value value);
+    // DoSet with a number; kinds that store their numbers take it without a Value.
+    virtual Status DoSetNumber(Member property, double number);
+    // DoCall(Move) with all four numbers; kinds with a rectangle take them without Values.
+    virtual Status DoMoveTo(double left, double top, double width, double height);
     virtual Result<Value> DoCall(Member method, std::span<const Value> args);
     virtual void FillEventArgs(EventArgs&) const {}
     // Tells whoever follows the model that `member` (or what the method `member` did) changed.

@@ -75,6 +75,23 @@ Result<double> PropertyStore::ReadNumber(Member member) const {
     return HostError::NoSuchProperty;
 }
 
+Status PropertyStore::WriteNumber(Member member, double number) {
+    const Slot slot = schema_->SlotOf(member);
+    switch (slot.kind) {
+        case SlotKind::Flag:
+            PutFlag(member, number != 0);
+            return {};
+        case SlotKind::Number:
+            numbers_[slot.index] = number;
+            return {};
+        case SlotKind::Text:
+            return HostError::InvalidValue;
+        case SlotKind::None:
+            break;
+    }
+    return HostError::NoSuchProperty;
+}
+
 double PropertyStore::Number(Member member) const {
     const Slot slot = schema_->SlotOf(member);
     if (slot.kind == SlotKind::Number) return numbers_[slot.index];

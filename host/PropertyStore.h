@@ -28,6 +28,8 @@ public:
     // A stored number or flag (-1 or 0) as a number, as Read and AsNumber give it without a Value:
     // 438 when the object does not store the property, 13 when it is a text.
     Result<double> ReadNumber(Member member) const;
+    // Write(member, number) without a Value: a flag takes a non-zero number as True.
+    Status WriteNumber(Member member, double number);
     // A stored number or flag (-1 or 0) as a number; 0 when the property is not stored.
     double Number(Member member) const;
     // Precondition: the property is stored as a number, or as a flag.

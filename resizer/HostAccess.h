@@ -50,14 +50,22 @@ bool Write(Object* object, Property property, Value value) {
     return object != nullptr && object->Set(property, std::move(value)).ok();
 }
 
+inline bool Write(Object* object, Member property, double number) {
+    return object != nullptr && object->SetNumber(property, number).ok();
+}
+
+// A flag is written as the host coerces it: True as -1, False as 0.
+inline bool Write(Object* object, Member property, bool flag) {
+    return Write(object, property, flag ? -1.0 : 0.0);
+}
+
 inline bool Invoke(Object* object, Member method, std::span<const Value> args = {}) {
     return object != nullptr && object->Call(method, args).ok();
 }
 
 // Move left, top, width, height in one step.
 inline bool MoveTo(Object* object, double left, double top, double width, double height) {
-    const std::array<Value, 4> args{left, top, width, height};
-    return Invoke(object, Member::Move, args);
+    return object != nullptr && object->MoveTo(left, top, width, height).ok();
 }
 
 // ZOrder 1: behind its container's other controls.
