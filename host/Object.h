@@ -64,11 +64,14 @@ public:
     Status MoveTo(double left, double top, double width, double height);
 
     // Typed access for application code; a failing property reads as 0, empty or False.
-    double Number(Member property) const { return NumberIn(Get(property)); }
+    double Number(Member property) const {
+        auto got = GetNumber(property);
+        return got ? got.value() : 0;
+    }
     double Number(std::string_view property) const { return NumberIn(Get(property)); }
     std::string Text(Member property) const { return TextIn(Get(property)); }
     std::string Text(std::string_view property) const { return TextIn(Get(property)); }
-    bool Flag(Member property) const { return FlagIn(Get(property)); }
+    bool Flag(Member property) const { return Number(property) != 0; }
     bool Flag(std::string_view property) const { return FlagIn(Get(property)); }
 
     // From now on every Get, Set and Call of `name` fails with `error`.
