@@ -60,48 +60,4 @@ Status PropertyStore::Write(Member member, Value value) {
     return HostError::NoSuchProperty;
 }
 
-Result<double> PropertyStore::ReadNumber(Member member) const {
-    const Slot slot = schema_->SlotOf(member);
-    switch (slot.kind) {
-        case SlotKind::Flag:
-            return ((flags_ >> slot.index) & 1U) != 0 ? -1.0 : 0.0;
-        case SlotKind::Number:
-            return numbers_[slot.index];
-        case SlotKind::Text:
-            return HostError::TypeMismatch;
-        case SlotKind::None:
-            break;
-    }
-    return HostError::NoSuchProperty;
-}
-
-Status PropertyStore::WriteNumber(Member member, double number) {
-    const Slot slot = schema_->SlotOf(member);
-    switch (slot.kind) {
-        case SlotKind::Flag:
-            PutFlag(member, number != 0);
-            return {};
-        case SlotKind::Number:
-            numbers_[slot.index] = number;
-            return {};
-        case SlotKind::Text:
-            return HostError::InvalidValue;
-        case SlotKind::None:
-            break;
-    }
-    return HostError::NoSuchProperty;
-}
-
-double PropertyStore::Number(Member member) const {
-    const Slot slot = schema_->SlotOf(member);
-    if (slot.kind == SlotKind::Number) return numbers_[slot.index];
-    if (slot.kind == SlotKind::Flag) return ((flags_ >> slot.index) & 1U) != 0 ? -1.0 : 0.0;
-    return 0;
-}
-
-void PropertyStore::PutFlag(Member member, bool flag) {
-    const std::uint64_t bit = std::uint64_t{1} << schema_->SlotOf(member).index;
-    flags_ = flag ? flags_ | bit : flags_ & ~bit;
-}
-
 }  // namespace belvo

@@ -363,11 +363,16 @@ bool CBelvo::OffersInnerArea(Object* oObject) const {
 }
 
 std::int32_t CBelvo::InnerWidth(Object* oObject) {
-    return LongSize(oObject, OffersInnerArea(oObject) ? Member::ScaleWidth : Member::Width);
+    return InnerExtent(oObject, OffersInnerArea(oObject), true);
 }
 
 std::int32_t CBelvo::InnerHeight(Object* oObject) {
-    return LongSize(oObject, OffersInnerArea(oObject) ? Member::ScaleHeight : Member::Height);
+    return InnerExtent(oObject, OffersInnerArea(oObject), false);
+}
+
+std::int32_t CBelvo::InnerExtent(Object* oObject, bool offersInnerArea, bool across) {
+    if (across) return LongSize(oObject, offersInnerArea ? Member::ScaleWidth : Member::Width);
+    return LongSize(oObject, offersInnerArea ? Member::ScaleHeight : Member::Height);
 }
 
 std::int32_t CBelvo::ParentWidth() {

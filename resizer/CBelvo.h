@@ -114,6 +114,8 @@ private:
     bool OffersInnerArea(Object* oObject) const;
     std::int32_t InnerWidth(Object* oObject);
     std::int32_t InnerHeight(Object* oObject);
+    // InnerWidth (across) or InnerHeight of a container whose OffersInnerArea is known.
+    static std::int32_t InnerExtent(Object* oObject, bool offersInnerArea, bool across);
     std::int32_t ParentWidth();
     std::int32_t ParentHeight();
     // Per-control arrays sized for controls 0 to mnLastCtr.

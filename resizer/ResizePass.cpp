@@ -242,13 +242,14 @@ void CBelvo::PlaceProportional(std::int32_t nIndex, int nAxes) {
     const tCtrDims orig = mtOrigCtr[at];
     tCtrDims& target = mtNewCtr[at];
     // The container is measured for each axis this pass recomputes; the other axis keeps the
-    // previous pass's target.
-    if ((nAxes & kWidthAxis) != 0)
-        Store(placement::Proportional(CaptureOf(orig, kAcross), InnerWidth(orig.Container)), target,
-              kAcross);
-    if ((nAxes & kHeightAxis) != 0)
-        Store(placement::Proportional(CaptureOf(orig, kDown), InnerHeight(orig.Container)), target,
-              kDown);
+    // previous pass's target. Whether it offers an inner area is the same along both.
+    const bool offersInnerArea = OffersInnerArea(orig.Container);
+    for (const AxisFields* axis : {&kAcross, &kDown})
+        if ((nAxes & axis->axis) != 0)
+            Store(placement::Proportional(
+                      CaptureOf(orig, *axis),
+                      InnerExtent(orig.Container, offersInnerArea, axis == &kAcross)),
+                  target, *axis);
     mbPlaced[at] = true;
     ApplyCtr(nIndex);
 }
