@@ -30,6 +30,7 @@
 
 #include "host/Host.h"
 #include "host/Metrics.h"
+#include "host/qt/ClassicLook.h"
 #include "host/qt/FormView.h"
 #include "host/qt/QtDesktop.h"
 #include "resizer/CBelvo.h"
@@ -261,6 +262,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
     }
     QApplication app(argc, argv);
+    // The view gives the whole application the host's classic look when it starts; the grid is
+    // painted in the same look from the first run on, whichever benchmark runs first.
+    belvo::UseClassicLook();
     belvo::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios(std::cout);
