@@ -5,7 +5,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "host/ControlKind.h"
 #include "host/Member.h"
@@ -14,14 +13,13 @@
 // How the class reaches the host: every access through here gives nothing instead of failing, so
 // that the caller can skip the step. A missing object (nullptr) fails as an unset object does.
 //
-// A property is named by its id (Member::Left); by its name ("Left") only at the edges, which
-// takes the same path. Both honour the same injected failures and host rules, and tell the view
-// alike. Reading a number or a Boolean goes without a Value; writing a number or a Boolean, a
+// A property is named by its id (Member::Left); the host's access by name ("Left"), kept for the
+// edges, takes the same path. Both honour the same injected failures and host rules, and tell the
+// view alike. Reading a number or a Boolean goes without a Value; writing a number or a Boolean, a
 // Move and a ZOrder allocate nothing.
 namespace belvo::hostaccess {
 
-template <class Property>
-Result<Value> Read(const Object* object, Property property) {
+inline Result<Value> Read(const Object* object, Member property) {
     if (object == nullptr) return HostError::ObjectNotSet;
     return object->Get(property);
 }
@@ -39,14 +37,12 @@ inline std::optional<bool> ReadBool(const Object* object, Member property) {
     return number ? std::optional<bool>(*number != 0) : std::nullopt;
 }
 
-template <class Property>
-std::optional<std::string> ReadText(const Object* object, Property property) {
+inline std::optional<std::string> ReadText(const Object* object, Member property) {
     auto got = Read(object, property);
     return got ? AsText(got.value()) : std::nullopt;
 }
 
-template <class Property>
-bool Write(Object* object, Property property, Value value) {
+inline bool Write(Object* object, Member property, Value value) {
     return object != nullptr && object->Set(property, std::move(value)).ok();
 }
 
