@@ -267,12 +267,22 @@ BENCHMARK(BareLoop)->Arg(100)->Arg(1000)->Arg(10000);
 
 // What a pass asks of the host for every control, without the resizer: its visibility read and
 // cleared, its type tested, its container's inner size, its Left, a Move, its font size, its
-// visibility set back. By id through the typed path (HostAccess), and by name as the resizer
-// reaches the host today.
+// visibility set back. By id through the typed path (HostAccess), as the resizer reaches the
+// host, and by name through the generic access, as the edges (scenarios, tests) do.
 struct ById {
     static constexpr Member kVisible = Member::Visible, kLeft = Member::Left,
                             kScaleWidth = Member::ScaleWidth, kScaleHeight = Member::ScaleHeight,
                             kFontSize = Member::FontSize;
+    static std::optional<bool> ReadBool(const Object* object, Member property) {
+        return hostaccess::ReadBool(object, property);
+    }
+    static std::optional<double> ReadNumber(const Object* object, Member property) {
+        return hostaccess::ReadNumber(object, property);
+    }
+    template <class Number>
+    static bool Write(Object* object, Member property, Number number) {
+        return hostaccess::Write(object, property, number);
+    }
     static bool IsLine(const Object* control) {
         return hostaccess::IsKind(control, ControlKind::Line);
     }
@@ -283,15 +293,26 @@ struct ById {
 struct ByName {
     static constexpr const char *kVisible = "Visible", *kLeft = "Left", *kScaleWidth = "ScaleWidth",
                                 *kScaleHeight = "ScaleHeight", *kFontSize = "FontSize";
-    static bool IsLine(const Object* control) { return hostaccess::Is(control, "Line"); }
+    static std::optional<bool> ReadBool(const Object* object, const char* property) {
+        auto got = object->Get(property);
+        return got ? AsBool(got.value()) : std::nullopt;
+    }
+    static std::optional<double> ReadNumber(const Object* object, const char* property) {
+        auto got = object->Get(property);
+        return got ? AsNumber(got.value()) : std::nullopt;
+    }
+    template <class Number>
+    static bool Write(Object* object, const char* property, Number number) {
+        return object->Set(property, number).ok();
+    }
+    static bool IsLine(const Object* control) { return control->IsA("Line"); }
     static bool Move(Object* control, double left, double top, double width, double height) {
-        return hostaccess::Invoke(control, "Move", {left, top, width, height});
+        return control->Call("Move", {left, top, width, height}).ok();
     }
 };
 
 template <class Key>
 void HostAccess(benchmark::State& state) {
-    using namespace hostaccess;
     BenchForm bench;
     bench.FillGrid(nullptr, {0, 0, kCaptureSize.width, kCaptureSize.height},
                    static_cast<int>(state.range(0)));
@@ -300,15 +321,15 @@ void HostAccess(benchmark::State& state) {
     for (auto _ : state) {
         grow = grow == 0 ? 15 : 0;
         for (Control* control : form.Controls()) {
-            auto visible = ReadBool(control, Key::kVisible);
-            Write(control, Key::kVisible, false);
+            auto visible = Key::ReadBool(control, Key::kVisible);
+            Key::Write(control, Key::kVisible, false);
             if (Key::IsLine(control)) continue;
-            auto width = ReadNumber(&form, Key::kScaleWidth).value_or(0);
-            auto height = ReadNumber(&form, Key::kScaleHeight).value_or(0);
-            auto left = ReadNumber(control, Key::kLeft).value_or(0);
+            auto width = Key::ReadNumber(&form, Key::kScaleWidth).value_or(0);
+            auto height = Key::ReadNumber(&form, Key::kScaleHeight).value_or(0);
+            auto left = Key::ReadNumber(control, Key::kLeft).value_or(0);
             Key::Move(control, left + grow, width / 100, height / 100, 200 + grow);
-            Write(control, Key::kFontSize, 8.0);
-            if (visible) Write(control, Key::kVisible, *visible);
+            Key::Write(control, Key::kFontSize, 8.0);
+            if (visible) Key::Write(control, Key::kVisible, *visible);
         }
         benchmark::ClobberMemory();
     }

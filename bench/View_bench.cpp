@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QFont>
 #include <QGridLayout>
 #include <QLabel>
@@ -29,6 +30,7 @@
 
 #include "host/Host.h"
 #include "host/Metrics.h"
+#include "host/qt/ClassicLook.h"
 #include "host/qt/FormView.h"
 #include "host/qt/QtDesktop.h"
 #include "resizer/CBelvo.h"
@@ -243,11 +245,26 @@ private:
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // The resizer's termination writes the settings store; this run's goes nowhere lasting.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    // The view keeps a window within its screen, and the 1,000-control form (1,920 x 704 pixels)
+    // is larger than the offscreen platform's default screen of 800 x 600: offscreen runs get a
+    // screen that holds both windows at their full size.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        QFile screens(config.filePath("offscreen.json"));
+        if (!screens.open(QIODevice::WriteOnly) ||
+            screens.write(R"({"screens": [{"name": "bench", "x": 0, "y": 0, "width": 3840,)"
+                          R"( "height": 2160, "logicalDpi": 96, "logicalBaseDpi": 96}]})") < 0)
+            return 1;
+        screens.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+    }
     QApplication app(argc, argv);
+    // The view gives the whole application the host's classic look when it starts; the grid is
+    // painted in the same look from the first run on, whichever benchmark runs first.
+    belvo::UseClassicLook();
     belvo::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios(std::cout);

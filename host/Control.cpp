@@ -39,22 +39,38 @@ std::string Control::TypeName() const {
     return kind_ == ControlKind::Other ? typeName_ : std::string(KindTypeName(kind_));
 }
 
-bool Control::IsA(std::string_view typeName) const {
-    return typeName == (kind_ == ControlKind::Other ? typeName_ : KindTypeName(kind_));
-}
-
 Result<Value> Control::DoGet(Member property) const {
     if (removed_) return HostError::ObjectNotSet;
     switch (property) {
         case Member::Name:
             return name_;
-        case Member::Index:
-            if (!index_) return HostError::NoSuchProperty;
-            return static_cast<double>(*index_);
         case Member::Container:
             return container_;
         case Member::Parent:
             return static_cast<Object*>(&form_);
+        default:
+            break;
+    }
+    if (auto derived = DerivedNumber(property)) {
+        if (!*derived) return derived->error();
+        return derived->value();
+    }
+    return Object::DoGet(property);
+}
+
+Result<double> Control::DoGetNumber(Member property) const {
+    if (removed_) return HostError::ObjectNotSet;
+    if (auto derived = DerivedNumber(property)) return *derived;
+    // What the control stores is read in its slot; its name, container and parent are no numbers.
+    if (properties_.Has(property)) return properties_.ReadNumber(property);
+    return Object::DoGetNumber(property);
+}
+
+std::optional<Result<double>> Control::DerivedNumber(Member property) const {
+    switch (property) {
+        case Member::Index:
+            if (!index_) return HostError::NoSuchProperty;
+            return static_cast<double>(*index_);
         case Member::Height:
             if (kind_ != ControlKind::CheckBox) break;
             return std::max(properties_.Number(Member::Height), metrics::kCheckBoxLeastHeight);
@@ -76,7 +92,7 @@ Result<Value> Control::DoGet(Member property) const {
         default:
             break;
     }
-    return Object::DoGet(property);
+    return std::nullopt;
 }
 
 Status Control::DoSet(Member property, Value value) {
@@ -124,6 +140,37 @@ Status Control::DoSet(Member property, Value value) {
 
 void Control::Changed(Member member) {
     if (HostObserver* observer = form_.Owner().Observer()) observer->Changed(*this, member);
+}
+
+// What a pass writes (place, size, font size, visibility) goes straight into its slot; whatever
+// has a rule of its own takes the general way.
+Status Control::DoSetNumber(Member property, double number) {
+    if (removed_) return HostError::ObjectNotSet;
+    switch (property) {
+        case Member::Width:
+        case Member::Height:
+            if (number < 0) return HostError::InvalidValue;
+            [[fallthrough]];
+        case Member::Left:
+        case Member::Top:
+        case Member::Visible:
+        case Member::X1:
+        case Member::X2:
+        case Member::Y1:
+        case Member::Y2:
+            return properties_.WriteNumber(property, number);
+        case Member::FontSize:
+            if (number < 0) return HostError::InvalidValue;
+            return properties_.WriteNumber(property, std::max(number, metrics::kLeastFontSize));
+        default:
+            return DoSet(property, number);
+    }
+}
+
+Status Control::DoMoveTo(double left, double top, double width, double height) {
+    if (removed_) return HostError::ObjectNotSet;
+    if (!HasRectangle(kind_)) return HostError::NoSuchProperty;
+    return Place({left, top, width, height});
 }
 
 Status Control::SetContainer(const Value& value) {
@@ -257,18 +304,22 @@ Result<Value> Control::CallListMethod(Member method, std::span<const Value> args
 }
 
 Status Control::Move(std::span<const Value> args) {
-    static constexpr Member kOrder[] = {Member::Left, Member::Top, Member::Width, Member::Height};
     if (args.empty() || args.size() > 4) return HostError::InvalidCall;
-    std::optional<double> values[4];
+    std::array<std::optional<double>, 4> values;
     for (std::size_t i = 0; i < args.size(); ++i) {
         values[i] = NumberArg(args, i);
         if (!values[i] && !std::holds_alternative<std::monostate>(args[i]))
             return HostError::InvalidValue;
     }
-    if (!values[0] || (values[2] && *values[2] < 0) || (values[3] && *values[3] < 0))
+    return Place(values);
+}
+
+Status Control::Place(const std::array<std::optional<double>, 4>& place) {
+    static constexpr Member kOrder[] = {Member::Left, Member::Top, Member::Width, Member::Height};
+    if (!place[0] || (place[2] && *place[2] < 0) || (place[3] && *place[3] < 0))
         return HostError::InvalidValue;
     for (std::size_t i = 0; i < 4; ++i)
-        if (values[i]) properties_.PutNumber(kOrder[i], *values[i]);
+        if (place[i]) properties_.PutNumber(kOrder[i], *place[i]);
     return {};
 }
 

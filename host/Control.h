@@ -35,7 +35,10 @@ public:
             Object* container, std::string typeName = {});
 
     std::string TypeName() const override;
-    bool IsA(std::string_view typeName) const override;
+    bool IsA(std::string_view typeName) const override { return HasTypeName(typeName); }
+    bool HasTypeName(std::string_view typeName) const override {
+        return typeName == (kind_ == ControlKind::Other ? typeName_ : KindTypeName(kind_));
+    }
     bool IsKind(ControlKind kind) const override {
         return kind_ == ControlKind::Other ? typeName_ == KindTypeName(kind) : kind_ == kind;
     }
@@ -65,17 +68,26 @@ public:
 
 protected:
     Result<Value> DoGet(Member property) const override;
+    Result<double> DoGetNumber(Member property) const override;
     Status DoSet(Member property, Value value) override;
+    Status DoSetNumber(Member property, double number) override;
+    Status DoMoveTo(double left, double top, double width, double height) override;
     Result<Value> DoCall(Member method, std::span<const Value> args) override;
     void FillEventArgs(EventArgs& args) const override { args.index = index_; }
     void Changed(Member member) override;
 
 private:
+    // The numbers the control works out rather than stores as written (a check box's least
+    // height, a picture box's inner size, a list's count and index, an array member's Index);
+    // nothing for any other property.
+    std::optional<Result<double>> DerivedNumber(Member property) const;
     Status SetContainer(const Value& value);
     Status SetValue(const Value& value);
     Status SetListIndex(const Value& value);
     Result<Value> CallListMethod(Member method, std::span<const Value> args);
     Status Move(std::span<const Value> args);
+    // Left, Top, Width, Height where given; 380 without a Left or with a size below 0.
+    Status Place(const std::array<std::optional<double>, 4>& place);
     void ClearOtherOptions();
 
     // The small fields together: a form may hold thousands of controls.

@@ -72,10 +72,8 @@ Form::Rect Form::Effective() const {
     }
 }
 
-Result<Value> Form::DoGet(Member property) const {
+std::optional<double> Form::Geometry(Member property) const {
     switch (property) {
-        case Member::Name:
-            return name_;
         case Member::Left:
             return Effective().left;
         case Member::Top:
@@ -95,8 +93,20 @@ Result<Value> Form::DoGet(Member property) const {
             return pixels ? inner / metrics::kTwipsPerPixel : inner;
         }
         default:
-            return Object::DoGet(property);
+            return std::nullopt;
     }
+}
+
+Result<Value> Form::DoGet(Member property) const {
+    if (property == Member::Name) return name_;
+    if (auto geometry = Geometry(property)) return *geometry;
+    return Object::DoGet(property);
+}
+
+Result<double> Form::DoGetNumber(Member property) const {
+    if (auto geometry = Geometry(property)) return *geometry;
+    if (properties_.Has(property)) return properties_.ReadNumber(property);
+    return Object::DoGetNumber(property);
 }
 
 Status Form::DoSet(Member property, Value value) {

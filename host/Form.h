@@ -42,6 +42,9 @@ public:
 
     std::string TypeName() const override { return mdiForm_ ? "MDIForm" : name_; }
     bool IsA(std::string_view typeName) const override;
+    bool HasTypeName(std::string_view typeName) const override {
+        return typeName == (mdiForm_ ? std::string_view("MDIForm") : std::string_view(name_));
+    }
 
     Host& Owner() const { return host_; }
     const std::string& Name() const { return name_; }
@@ -73,6 +76,7 @@ public:
 
 protected:
     Result<Value> DoGet(Member property) const override;
+    Result<double> DoGetNumber(Member property) const override;
     Status DoSet(Member property, Value value) override;
     Result<Value> DoCall(Member method, std::span<const Value> args) override;
     void Changed(Member member) override;
@@ -83,6 +87,9 @@ private:
     };
     // The place and size the form has now, by its window state.
     Rect Effective() const;
+    // Left, Top, Width, Height and the inner ScaleWidth and ScaleHeight as the form has them now;
+    // nothing for any other property.
+    std::optional<double> Geometry(Member property) const;
     double FrameWidth() const;
     double FrameHeight() const;
     // Stores a new normal place and size, raising Resize when the size changed.

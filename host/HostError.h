@@ -13,6 +13,7 @@ namespace belvo {
 enum class HostError : std::int32_t {
     None = 0,
     InvalidCall = 5,        // an argument the property or method cannot take
+    TypeMismatch = 13,      // the property holds no value of the kind asked for
     ObjectNotSet = 91,      // object variable not set
     InvalidValue = 380,     // a value outside the property's range
     ReadOnly = 382,         // the property cannot be set at run time

@@ -16,6 +16,11 @@ Result<Value> Object::Get(std::string_view property) const {
     return UnknownMember(property);
 }
 
+Result<double> Object::GetNumber(Member property) const {
+    if (HostError error = FailureOf(property); error != HostError::None) return error;
+    return DoGetNumber(property);
+}
+
 Status Object::Set(Member property, Value value) {
     if (HostError error = FailureOf(property); error != HostError::None) return error;
     Status done = DoSet(property, std::move(value));
@@ -26,6 +31,20 @@ Status Object::Set(Member property, Value value) {
 Status Object::Set(std::string_view property, Value value) {
     if (auto member = MemberOf(property)) return Set(*member, std::move(value));
     return UnknownMember(property);
+}
+
+Status Object::SetNumber(Member property, double number) {
+    if (HostError error = FailureOf(property); error != HostError::None) return error;
+    Status done = DoSetNumber(property, number);
+    if (done.ok()) Changed(property);
+    return done;
+}
+
+Status Object::MoveTo(double left, double top, double width, double height) {
+    if (HostError error = FailureOf(Member::Move); error != HostError::None) return error;
+    Status done = DoMoveTo(left, top, width, height);
+    if (done.ok()) Changed(Member::Move);
+    return done;
 }
 
 Result<Value> Object::Call(Member method, std::span<const Value> args) {
@@ -103,8 +122,23 @@ void Object::Raise(std::string_view event) {
 
 Result<Value> Object::DoGet(Member property) const { return properties_.Read(property); }
 
+Result<double> Object::DoGetNumber(Member property) const {
+    Result<Value> got = DoGet(property);
+    if (!got) return got.error();
+    if (auto number = AsNumber(got.value())) return *number;
+    return HostError::TypeMismatch;
+}
+
 Status Object::DoSet(Member property, Value value) {
     return properties_.Write(property, std::move(value));
+}
+
+Status Object::DoSetNumber(Member property, double number) { return DoSet(property, number); }
+
+Status Object::DoMoveTo(double left, double top, double width, double height) {
+    const std::array<Value, 4> args{left, top, width, height};
+    Result<Value> done = DoCall(Member::Move, args);
+    return done ? Status() : done.error();
 }
 
 Result<Value> Object::DoCall(Member, std::span<const Value>) { return HostError::NoSuchProperty; }

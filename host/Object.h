@@ -45,21 +45,33 @@ public:
     virtual bool IsA(std::string_view typeName) const = 0;
     // IsA(KindTypeName(kind)) without comparing texts: only a control is of a control kind.
     virtual bool IsKind(ControlKind) const { return false; }
+    // TypeName() == typeName, without making a copy of the type name.
+    virtual bool HasTypeName(std::string_view typeName) const { return TypeName() == typeName; }
 
     Result<Value> Get(Member property) const;
     Result<Value> Get(std::string_view property) const;
+    // Get(property) read as a number (a flag as -1 or 0) without a Value, for the hot paths: the
+    // same injected failures and host rules; 13 when the property holds no number.
+    Result<double> GetNumber(Member property) const;
     Status Set(Member property, Value value);
     Status Set(std::string_view property, Value value);
+    // Set(property, number) without a Value; a flag takes a non-zero number as True.
+    Status SetNumber(Member property, double number);
     // Methods such as Move, ZOrder, AddItem; a method that gives a result returns it.
     Result<Value> Call(Member method, std::span<const Value> args = {});
     Result<Value> Call(std::string_view method, const std::vector<Value>& args = {});
+    // Call(Move, {left, top, width, height}) without Values.
+    Status MoveTo(double left, double top, double width, double height);
 
     // Typed access for application code; a failing property reads as 0, empty or False.
-    double Number(Member property) const { return NumberIn(Get(property)); }
+    double Number(Member property) const {
+        auto got = GetNumber(property);
+        return got ? got.value() : 0;
+    }
     double Number(std::string_view property) const { return NumberIn(Get(property)); }
     std::string Text(Member property) const { return TextIn(Get(property)); }
     std::string Text(std::string_view property) const { return TextIn(Get(property)); }
-    bool Flag(Member property) const { return FlagIn(Get(property)); }
+    bool Flag(Member property) const { return Number(property) != 0; }
     bool Flag(std::string_view property) const { return FlagIn(Get(property)); }
 
     // From now on every Get, Set and Call of `name` fails with `error`.
@@ -76,7 +88,13 @@ public:
 
 protected:
     virtual Result<Value> DoGet(Member property) const;
+    // DoGet's value as a number; kinds that keep or compute their numbers answer without a Value.
+    virtual Result<double> DoGetNumber(Member property) const;
     virtual Status DoSet(Member property, Value value);
+    // DoSet with a number; kinds that store their numbers take it without a Value.
+    virtual Status DoSetNumber(Member property, double number);
+    // DoCall(Move) with all four numbers; kinds with a rectangle take them without Values.
+    virtual Status DoMoveTo(double left, double top, double width, double height);
     virtual Result<Value> DoCall(Member method, std::span<const Value> args);
     virtual void FillEventArgs(EventArgs&) const {}
     // Tells whoever follows the model that `member` (or what the method `member` did) changed.

@@ -60,16 +60,4 @@ Status PropertyStore::Write(Member member, Value value) {
     return HostError::NoSuchProperty;
 }
 
-double PropertyStore::Number(Member member) const {
-    const Slot slot = schema_->SlotOf(member);
-    if (slot.kind == SlotKind::Number) return numbers_[slot.index];
-    if (slot.kind == SlotKind::Flag) return ((flags_ >> slot.index) & 1U) != 0 ? -1.0 : 0.0;
-    return 0;
-}
-
-void PropertyStore::PutFlag(Member member, bool flag) {
-    const std::uint64_t bit = std::uint64_t{1} << schema_->SlotOf(member).index;
-    flags_ = flag ? flags_ | bit : flags_ & ~bit;
-}
-
 }  // namespace belvo

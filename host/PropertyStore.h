@@ -25,13 +25,54 @@ public:
     // 438 when the object does not store the property, 380 when the value is not of its kind.
     Status Write(Member member, Value value);
 
+    // A stored number or flag (-1 or 0) as a number, as Read and AsNumber give it without a Value:
+    // 438 when the object does not store the property, 13 when it is a text.
+    Result<double> ReadNumber(Member member) const {
+        const Slot slot = schema_->SlotOf(member);
+        switch (slot.kind) {
+            case SlotKind::Flag:
+                return ((flags_ >> slot.index) & 1U) != 0 ? -1.0 : 0.0;
+            case SlotKind::Number:
+                return numbers_[slot.index];
+            case SlotKind::Text:
+                return HostError::TypeMismatch;
+            case SlotKind::None:
+                break;
+        }
+        return HostError::NoSuchProperty;
+    }
+    // Write(member, number) without a Value: a flag takes a non-zero number as True.
+    Status WriteNumber(Member member, double number) {
+        const Slot slot = schema_->SlotOf(member);
+        switch (slot.kind) {
+            case SlotKind::Flag:
+                PutFlag(member, number != 0);
+                return {};
+            case SlotKind::Number:
+                numbers_[slot.index] = number;
+                return {};
+            case SlotKind::Text:
+                return HostError::InvalidValue;
+            case SlotKind::None:
+                break;
+        }
+        return HostError::NoSuchProperty;
+    }
     // A stored number or flag (-1 or 0) as a number; 0 when the property is not stored.
-    double Number(Member member) const;
+    double Number(Member member) const {
+        const Slot slot = schema_->SlotOf(member);
+        if (slot.kind == SlotKind::Number) return numbers_[slot.index];
+        if (slot.kind == SlotKind::Flag) return ((flags_ >> slot.index) & 1U) != 0 ? -1.0 : 0.0;
+        return 0;
+    }
     // Precondition: the property is stored as a number, or as a flag.
     void PutNumber(Member member, double number) {
         numbers_[schema_->SlotOf(member).index] = number;
     }
-    void PutFlag(Member member, bool flag);
+    void PutFlag(Member member, bool flag) {
+        const std::uint64_t bit = std::uint64_t{1} << schema_->SlotOf(member).index;
+        flags_ = flag ? flags_ | bit : flags_ & ~bit;
+    }
 
 private:
     const PropertySchema* schema_;

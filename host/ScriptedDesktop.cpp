@@ -45,6 +45,8 @@ void ScriptedDesktop::TickTimers() {
 
 void ScriptedDesktop::DoEvents() {
     ++doEventsCalls;
+    // A pass lets events run after every control: with none pending that costs nothing more.
+    if (pending_.empty()) return;
     for (std::size_t due = pending_.size(); due > 0 && !pending_.empty(); --due) {
         auto event = std::move(pending_.front());
         pending_.pop_front();

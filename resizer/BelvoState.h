@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "resizer/Records.h"
+#include "resizer/SpecialFix.h"
 
 namespace belvo {
 
@@ -24,6 +25,7 @@ struct BelvoState {
     tFormDims mtOrigDims;  // at the first capture: the original size
     tFormDims mtPrevDims;  // at the latest full pass
     std::vector<Object*> moCtr;
+    std::vector<SpecialFix> meSpecialFix;  // by the type name of moCtr(i), told with it
     std::vector<bool> mbPlaced;
     tCtrDims mtCtr;  // scratch record of CaptureCtr; keeps fields a failed read leaves
     std::vector<tCtrDims> mtOrigCtr;

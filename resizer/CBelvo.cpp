@@ -28,7 +28,7 @@ bool IsContainerType(const std::string& typeName) {
 
 // Read as the host coerces an unreadable flag: a form whose MDIChild cannot be read is taken
 // for an ordinary form.
-bool IsMDIChild(Object* form) { return ReadBool(form, "MDIChild").value_or(false); }
+bool IsMDIChild(Object* form) { return ReadBool(form, Member::MDIChild).value_or(false); }
 
 }  // namespace
 
@@ -54,7 +54,7 @@ void CBelvo::Form(Object* form) {
     mbBatch = true;
     // Bind the form.
     moForm = form;
-    if (auto name = ReadText(form, "Name")) msFormName = *name;
+    if (auto name = ReadText(form, Member::Name)) msFormName = *name;
     if (!IsMDIChild(form)) {
         // An ordinary form is bounded by the screen, unless an MDI parent was given for it.
         if (Is(moParent, "MDIForm")) {
@@ -72,11 +72,11 @@ void CBelvo::Form(Object* form) {
             mbBatch = false;
             return;
         }
-        bool autoShow = ReadBool(moParent, "AutoShowChildren").value_or(false);
-        Write(moParent, "AutoShowChildren", false);
+        bool autoShow = ReadBool(moParent, Member::AutoShowChildren).value_or(false);
+        Write(moParent, Member::AutoShowChildren, false);
         ResetDimensions();
         LoadSettings();
-        Write(moParent, "AutoShowChildren", autoShow);
+        Write(moParent, Member::AutoShowChildren, autoShow);
     }
     // By default the form cannot become smaller than its original outer size.
     MinWidth(1);
@@ -96,9 +96,9 @@ void CBelvo::MDIForm(Object* mdiForm) {
 void CBelvo::ResetDimensions() {
     if (!Bound("ResetDimensions method")) return;
     // Show the hourglass for the whole capture.
-    Write(moForm, "MousePointer", static_cast<double>(metrics::kHourglassPointer));
+    Write(moForm, Member::MousePointer, static_cast<double>(metrics::kHourglassPointer));
     // A minimized form reports no usable size; a maximized one stays as it is.
-    if (ReadNumber(moForm, "WindowState") == 1) Write(moForm, "WindowState", 0.0);
+    if (ReadNumber(moForm, Member::WindowState) == 1) Write(moForm, Member::WindowState, 0.0);
     // Measure the form.
     CaptureFormDims();
     // A form captured with at most one control counts as captured for the first time.
@@ -126,7 +126,7 @@ void CBelvo::ResetDimensions() {
     // Every control is taken from the collection before any is captured, so that a container
     // that comes after its contents in the collection is found as their container.
     for (std::size_t at = 0; at < moCtr.size() && at < count; ++at) {
-        moCtr[at] = form->Controls()[at];
+        SetCtr(at, form->Controls()[at]);
         if (auto placed = placedBefore.find(moCtr[at]); placed != placedBefore.end())
             mtPlacedLeft[at] = placed->second;
     }
@@ -141,7 +141,7 @@ void CBelvo::ResetDimensions() {
         auto i = static_cast<std::int32_t>(at);
         // The special check boxes are parked and restricted before they are captured.
         if (firstCapture) {
-            auto name = ReadText(moCtr[at], "Name");
+            auto name = ReadText(moCtr[at], Member::Name);
             if (name == kMemoryBoxName)
                 AttachChkMemory();
             else if (name == kAutoFontSizeBoxName)
@@ -152,11 +152,11 @@ void CBelvo::ResetDimensions() {
         StoreOrigCtr(i);
         // Record its font at the captured size.
         tCtrFont& font = mtCtrFont[at];
-        if (auto size = ReadNumber(moCtr[at], "FontSize"))
+        if (auto size = ReadNumber(moCtr[at], Member::FontSize))
             Assign(font.FontSize, numbers::ToInteger(*size));
-        if (auto width = ReadNumber(moCtr[at], "Width"))
+        if (auto width = ReadNumber(moCtr[at], Member::Width))
             Assign(font.FontToWidth, numbers::SingleQuotient(font.FontSize, *width));
-        if (auto height = ReadNumber(moCtr[at], "Height"))
+        if (auto height = ReadNumber(moCtr[at], Member::Height))
             Assign(font.FontToHeight, numbers::SingleQuotient(font.FontSize, *height));
         font.MaxFontSize = FontCap(i, mnMaxFontSize);
         font.UseFormMax = true;
@@ -177,7 +177,7 @@ void CBelvo::ResetDimensions() {
         Resize(moForm);
     }
     // The capture is done.
-    Write(moForm, "MousePointer", 0.0);
+    Write(moForm, Member::MousePointer, 0.0);
     if (!passRunning && bResizeAgain) {
         bResizeAgain = false;
         Resize();
@@ -188,6 +188,7 @@ void CBelvo::SizeControlArrays(bool keepContents) {
     auto size = static_cast<std::size_t>(std::max<int>(mnLastCtr + 1, 0));
     if (!keepContents) {
         moCtr.clear();
+        meSpecialFix.clear();
         mbPlaced.clear();
         mtOrigCtr.clear();
         mtNewCtr.clear();
@@ -195,11 +196,18 @@ void CBelvo::SizeControlArrays(bool keepContents) {
         mtPlacedLeft.clear();
     }
     moCtr.resize(size, nullptr);
+    meSpecialFix.resize(size, SpecialFix::None);
     mtOrigCtr.resize(size);
     mtNewCtr.resize(size);
     mtCtrFont.resize(size);
     mtPlacedLeft.resize(size);
     mbPlaced.resize(size, false);
+}
+
+void CBelvo::SetCtr(std::size_t at, Object* control) {
+    moCtr[at] = control;
+    auto typeName = TypeNameOf(control);
+    meSpecialFix[at] = typeName ? SpecialFixOf(*typeName) : SpecialFix::None;
 }
 
 void CBelvo::StoreOrigCtr(std::int32_t nIndex) {
@@ -211,16 +219,16 @@ void CBelvo::IndexName(std::int32_t nIndex) {
     Object* control = moCtr[static_cast<std::size_t>(nIndex)];
     if (control == nullptr) return;
     std::optional<std::int16_t> index;
-    if (auto number = ReadNumber(control, "Index")) index = numbers::ToInteger(*number);
-    index_.AddName(nIndex, ReadText(control, "Name"), index);
+    if (auto number = ReadNumber(control, Member::Index)) index = numbers::ToInteger(*number);
+    index_.AddName(nIndex, ReadText(control, Member::Name), index);
 }
 
 void CBelvo::CaptureFormDims() {
-    static constexpr std::pair<const char*, std::int32_t tFormDims::*> kFields[] = {
-        {"Width", &tFormDims::Width},
-        {"Height", &tFormDims::Height},
-        {"ScaleWidth", &tFormDims::ScaleWidth},
-        {"ScaleHeight", &tFormDims::ScaleHeight},
+    static constexpr std::pair<Member, std::int32_t tFormDims::*> kFields[] = {
+        {Member::Width, &tFormDims::Width},
+        {Member::Height, &tFormDims::Height},
+        {Member::ScaleWidth, &tFormDims::ScaleWidth},
+        {Member::ScaleHeight, &tFormDims::ScaleHeight},
     };
     for (const auto& [property, field] : kFields)
         if (auto value = ReadNumber(moForm, property))
@@ -233,7 +241,7 @@ void CBelvo::CaptureCtr(std::int32_t nIndex) {
     // control on the form; so does a lookup that matched the control itself (a control that
     // cannot tell its name matches any name, but it is no container of its own).
     mtCtr.ContainerIndex = -2;
-    if (auto container = Read(control, "Container"))
+    if (auto container = Read(control, Member::Container))
         if (auto found = FindCtr(AsObject(container.value())); found && *found != nIndex)
             mtCtr.ContainerIndex = *found;
     // The container's inner size, as the control is measured in it.
@@ -244,23 +252,24 @@ void CBelvo::CaptureCtr(std::int32_t nIndex) {
     auto typeName = TypeNameOf(control);
     if (Is(control, "Line")) {
         // A line by its end points.
-        auto x1 = ReadNumber(control, "X1");
+        auto x1 = ReadNumber(control, Member::X1);
         if (x1)
             Assign(mtCtr.Left, numbers::ToLong(IsHidden(nIndex, *x1) ? *x1 + kHiddenShift : *x1));
-        if (auto y1 = ReadNumber(control, "Y1")) Assign(mtCtr.Top, numbers::ToLong(*y1));
-        if (auto x2 = ReadNumber(control, "X2"); x2 && x1)
+        if (auto y1 = ReadNumber(control, Member::Y1)) Assign(mtCtr.Top, numbers::ToLong(*y1));
+        if (auto x2 = ReadNumber(control, Member::X2); x2 && x1)
             Assign(mtCtr.Width, numbers::ToLong(*x2 - *x1));
-        if (auto y2 = ReadNumber(control, "Y2"))
+        if (auto y2 = ReadNumber(control, Member::Y2))
             Assign(mtCtr.Height, numbers::ToLong(*y2 - mtCtr.Top));
         mtCtr.IsContainer = false;
     } else {
         // A control hidden by moving it 75000 twips to the left keeps its real place.
-        if (auto left = ReadNumber(control, "Left"))
+        if (auto left = ReadNumber(control, Member::Left))
             Assign(mtCtr.Left,
                    numbers::ToLong(IsHidden(nIndex, *left) ? *left + kHiddenShift : *left));
-        if (auto top = ReadNumber(control, "Top")) Assign(mtCtr.Top, numbers::ToLong(*top));
-        if (auto width = ReadNumber(control, "Width")) Assign(mtCtr.Width, numbers::ToLong(*width));
-        if (auto height = ReadNumber(control, "Height"))
+        if (auto top = ReadNumber(control, Member::Top)) Assign(mtCtr.Top, numbers::ToLong(*top));
+        if (auto width = ReadNumber(control, Member::Width))
+            Assign(mtCtr.Width, numbers::ToLong(*width));
+        if (auto height = ReadNumber(control, Member::Height))
             Assign(mtCtr.Height, numbers::ToLong(*height));
         if (typeName) {
             mtCtr.IsContainer = IsContainerType(*typeName);
@@ -296,7 +305,7 @@ void CBelvo::RecaptureCtr(std::int32_t nIndex, bool bFont) {
     // Fixed fonts (form-wide value 0) keep the size they have.
     if (!bFont) return;
     tCtrFont& font = mtCtrFont[at];
-    if (auto size = ReadNumber(moCtr[at], "FontSize")) {
+    if (auto size = ReadNumber(moCtr[at], Member::FontSize)) {
         if (mnMaxFontSize != 0) {
             float fF = std::max(fW, fH);
             if (auto scaled =
@@ -313,7 +322,7 @@ void CBelvo::RecaptureCtr(std::int32_t nIndex, bool bFont) {
 std::optional<std::int32_t> CBelvo::FindCtr(Object* oControl) {
     // Whatever the lookup cannot name is reported, and the caller acts on no control at all:
     // going on with control 0 would touch a control the developer never named.
-    auto name = Read(oControl, "Name");
+    auto name = Read(oControl, Member::Name);
     if (!name) {
         if (name.error() == HostError::ObjectNotSet) ReportMisuse(Misuse::ObjectNotSet, true);
         if (name.error() == HostError::NoSuchProperty) ReportMisuse(Misuse::NoName, true, "Resize");
@@ -326,9 +335,9 @@ std::optional<std::int32_t> CBelvo::FindCtr(Object* oControl) {
     // The first control of the same name and the same Index; a control that cannot tell its
     // name or Index matches.
     std::optional<std::int16_t> index;
-    if (auto number = ReadNumber(oControl, "Index")) index = numbers::ToInteger(*number);
+    if (auto number = ReadNumber(oControl, Member::Index)) index = numbers::ToInteger(*number);
     auto found = index_.Find(*text, index, [this](std::int32_t i) -> std::optional<std::int16_t> {
-        auto number = ReadNumber(moCtr[static_cast<std::size_t>(i)], "Index");
+        auto number = ReadNumber(moCtr[static_cast<std::size_t>(i)], Member::Index);
         return number ? numbers::ToInteger(*number) : std::nullopt;
     });
     if (found) return found;
@@ -340,7 +349,7 @@ std::optional<std::int32_t> CBelvo::FindCtr(Object* oControl) {
 namespace {
 
 // A size read as a Long; 0 when it cannot be read or does not fit.
-std::int32_t LongSize(Object* object, const char* property) {
+std::int32_t LongSize(Object* object, Member property) {
     auto value = ReadNumber(object, property);
     return value ? numbers::ToLong(*value).value_or(0) : 0;
 }
@@ -349,25 +358,29 @@ std::int32_t LongSize(Object* object, const char* property) {
 
 // Forms, picture boxes and MDI forms offer their inner area; a Frame or an SSTab its outer size.
 bool CBelvo::OffersInnerArea(Object* oObject) const {
-    auto typeName = TypeNameOf(oObject);
-    return typeName &&
-           (*typeName == msFormName || *typeName == "PictureBox" || *typeName == "MDIForm");
+    return HasTypeName(oObject, msFormName) || HasTypeName(oObject, "PictureBox") ||
+           HasTypeName(oObject, "MDIForm");
 }
 
 std::int32_t CBelvo::InnerWidth(Object* oObject) {
-    return LongSize(oObject, OffersInnerArea(oObject) ? "ScaleWidth" : "Width");
+    return InnerExtent(oObject, OffersInnerArea(oObject), true);
 }
 
 std::int32_t CBelvo::InnerHeight(Object* oObject) {
-    return LongSize(oObject, OffersInnerArea(oObject) ? "ScaleHeight" : "Height");
+    return InnerExtent(oObject, OffersInnerArea(oObject), false);
+}
+
+std::int32_t CBelvo::InnerExtent(Object* oObject, bool offersInnerArea, bool across) {
+    if (across) return LongSize(oObject, offersInnerArea ? Member::ScaleWidth : Member::Width);
+    return LongSize(oObject, offersInnerArea ? Member::ScaleHeight : Member::Height);
 }
 
 std::int32_t CBelvo::ParentWidth() {
-    return LongSize(moParent, Is(moParent, "MDIForm") ? "ScaleWidth" : "Width");
+    return LongSize(moParent, Is(moParent, "MDIForm") ? Member::ScaleWidth : Member::Width);
 }
 
 std::int32_t CBelvo::ParentHeight() {
-    return LongSize(moParent, Is(moParent, "MDIForm") ? "ScaleHeight" : "Height");
+    return LongSize(moParent, Is(moParent, "MDIForm") ? Member::ScaleHeight : Member::Height);
 }
 
 void CBelvo::Added(Object* oControl) {
@@ -383,7 +396,7 @@ void CBelvo::Added(Object* oControl) {
     // Measure the form the control was added to, and capture the control at the original size.
     CaptureFormDims();
     auto at = static_cast<std::size_t>(mnLastCtr);
-    moCtr[at] = oControl;
+    SetCtr(at, oControl);
     IndexName(mnLastCtr);
     // Its font follows the form-wide maximum, as every other control's.
     RecaptureCtr(mnLastCtr, true);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "host/Member.h"
 #include "resizer/BelvoState.h"
 #include "resizer/ControlIndex.h"
 #include "resizer/modBVLimit.h"
@@ -113,10 +114,14 @@ private:
     bool OffersInnerArea(Object* oObject) const;
     std::int32_t InnerWidth(Object* oObject);
     std::int32_t InnerHeight(Object* oObject);
+    // InnerWidth (across) or InnerHeight of a container whose OffersInnerArea is known.
+    static std::int32_t InnerExtent(Object* oObject, bool offersInnerArea, bool across);
     std::int32_t ParentWidth();
     std::int32_t ParentHeight();
     // Per-control arrays sized for controls 0 to mnLastCtr.
     void SizeControlArrays(bool keepContents);
+    // Makes `control` control i of moCtr.
+    void SetCtr(std::size_t at, Object* control);
     // Stores the scratch record as control i's original record.
     void StoreOrigCtr(std::int32_t nIndex);
     // Reads control i's Name and Index into the lookup index.
@@ -143,9 +148,9 @@ private:
     bool IsHidden(std::int32_t nIndex, double left) const;
     // The target Left (or X1) of control i, lowered by 75000 twips while the control is hidden,
     // as the pass writes it; the present place is read from `leftProperty`.
-    tPlacedLeft LeftToPlace(std::int32_t nIndex, const char* leftProperty);
+    tPlacedLeft LeftToPlace(std::int32_t nIndex, Member leftProperty);
     // Writes a Left (or X1) from LeftToPlace and remembers it once the host took it.
-    void WriteLeft(std::int32_t nIndex, const char* leftProperty);
+    void WriteLeft(std::int32_t nIndex, Member leftProperty);
     std::optional<std::int32_t> MinimumOf(float value, std::int32_t original) const;
     void ApplyByProperty(std::int32_t nIndex);
     void FixSpecialCtr(std::int32_t nIndex);

@@ -48,7 +48,7 @@ void CBelvo::MaxFontSize(Object* ctrControl, std::int16_t value) {
     auto capAndApply = [this, value](std::size_t at) {
         auto i = static_cast<std::int32_t>(at);
         mtCtrFont[at].MaxFontSize = FontCap(i, value);
-        Write(moCtr[at], "FontSize", static_cast<double>(NewFontSize(i)));
+        Write(moCtr[at], Member::FontSize, static_cast<double>(NewFontSize(i)));
     };
     if (*found == -1) {
         // Controls with a cap of their own keep it.
@@ -66,7 +66,7 @@ void CBelvo::MaxFontSize(Object* ctrControl, std::int16_t value) {
 
 void CBelvo::SetChkAutoFontSize(std::int16_t nValue) {
     // Any cap in points shows as grayed; a value the box refuses (below 0) is skipped.
-    Write(mchkAutoFontSize, "Value", static_cast<double>(std::min<std::int16_t>(nValue, 2)));
+    Write(mchkAutoFontSize, Member::Value, static_cast<double>(std::min<std::int16_t>(nValue, 2)));
 }
 
 Object* CBelvo::FindCheckBox(const char* name) const {
@@ -77,18 +77,18 @@ Object* CBelvo::FindCheckBox(const char* name) const {
 
 void CBelvo::ParkCheckBox(Object* box, bool rightCorner, std::int16_t nRestriction) {
     // The least height the host gives a check box, as a square, in front of everything.
-    Write(box, "Top", 0.0);
-    Write(box, "Height", 0.0);
-    if (auto height = ReadNumber(box, "Height")) Write(box, "Width", *height);
+    Write(box, Member::Top, 0.0);
+    Write(box, Member::Height, 0.0);
+    if (auto height = ReadNumber(box, Member::Height)) Write(box, Member::Width, *height);
     double left = 0;
     if (rightCorner) {
-        auto inner = ReadNumber(moForm, "ScaleWidth");
-        auto width = ReadNumber(box, "Width");
+        auto inner = ReadNumber(moForm, Member::ScaleWidth);
+        auto width = ReadNumber(box, Member::Width);
         if (inner && width) left = *inner - *width;
     }
-    Write(box, "Left", left);
-    Write(box, "Caption", std::string());
-    Invoke(box, "ZOrder");
+    Write(box, Member::Left, left);
+    Write(box, Member::Caption, std::string());
+    Invoke(box, Member::ZOrder);
     RestrictCtr(box, nRestriction);
 }
 

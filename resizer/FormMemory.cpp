@@ -19,6 +19,12 @@ using numbers::Assign;
 
 namespace {
 
+// The form's placement and the settings keys that keep it.
+constexpr std::pair<Member, const char*> kPlacementKeys[] = {{Member::Left, "Left"},
+                                                             {Member::Top, "Top"},
+                                                             {Member::Width, "Width"},
+                                                             {Member::Height, "Height"}};
+
 std::string DecimalText(double value) {
     auto whole = numbers::ToLong(value);
     return whole ? std::to_string(*whole) : FormatNumber(value);
@@ -31,7 +37,7 @@ CBelvo::~CBelvo() {
     try {
         // The memory check box, if any, has the last word on the memory value.
         if (mchkRemember != nullptr)
-            if (auto value = ReadNumber(mchkRemember, "Value"))
+            if (auto value = ReadNumber(mchkRemember, Member::Value))
                 Assign(mnRemember, numbers::ToInteger(*value));
         // Without a bound form there is no placement: only a memory switched off or grayed
         // is worth writing.
@@ -57,8 +63,8 @@ void CBelvo::LoadSettings() {
     // A form opens where it is now, at its original size, unless entries say otherwise.
     std::int32_t presentLeft = 0;
     std::int32_t presentTop = 0;
-    if (auto left = ReadNumber(moForm, "Left")) Assign(presentLeft, numbers::ToLong(*left));
-    if (auto top = ReadNumber(moForm, "Top")) Assign(presentTop, numbers::ToLong(*top));
+    if (auto left = ReadNumber(moForm, Member::Left)) Assign(presentLeft, numbers::ToLong(*left));
+    if (auto top = ReadNumber(moForm, Member::Top)) Assign(presentTop, numbers::ToLong(*top));
     const std::int32_t left = StoredNumber(desktop, app, section, "Left", presentLeft);
     const std::int32_t top = StoredNumber(desktop, app, section, "Top", presentTop);
     std::int32_t width = StoredNumber(desktop, app, section, "Width", mtOrigDims.Width);
@@ -82,9 +88,7 @@ void CBelvo::LoadSettings() {
         if (mchkAutoFontSize != nullptr) SetChkAutoFontSize(maxFont);
     }
     // Move the form there in one step, entries or not.
-    Invoke(moForm, "Move",
-           {static_cast<double>(left), static_cast<double>(top), static_cast<double>(width),
-            static_cast<double>(height)});
+    MoveTo(moForm, left, top, width, height);
 }
 
 void CBelvo::SaveSettings() {
@@ -94,9 +98,9 @@ void CBelvo::SaveSettings() {
     const std::string section = Section();
     // (void) below: the class has no way to report a failed save; the store says so itself.
     // A minimized or maximized form leaves the placement of its last normal window.
-    if (ReadNumber(moForm, "WindowState") == 0)
-        for (const char* key : {"Left", "Top", "Width", "Height"})
-            if (auto value = ReadNumber(moForm, key))
+    if (ReadNumber(moForm, Member::WindowState) == 0)
+        for (const auto& [property, key] : kPlacementKeys)
+            if (auto value = ReadNumber(moForm, property))
                 (void)desktop.SaveSetting(app, section, key, DecimalText(*value));
     // The switches are always written.
     (void)desktop.SaveSetting(app, section, "Remember", std::to_string(mnRemember));
@@ -105,21 +109,21 @@ void CBelvo::SaveSettings() {
 
 bool CBelvo::RememberForm() {
     if (mchkRemember != nullptr)
-        if (auto value = ReadNumber(mchkRemember, "Value"))
+        if (auto value = ReadNumber(mchkRemember, Member::Value))
             Assign(mnRemember, numbers::ToInteger(*value));
     return mnRemember != 0;
 }
 
 void CBelvo::RememberForm(bool value) {
     mnRemember = value ? 1 : 0;
-    Write(mchkRemember, "Value", static_cast<double>(mnRemember));
+    Write(mchkRemember, Member::Value, static_cast<double>(mnRemember));
 }
 
 void CBelvo::ChkRememberForm(Object* checkBox) {
     // Only a check box can show the memory value.
     if (!Is(checkBox, "CheckBox")) return;
     mchkRemember = checkBox;
-    Write(mchkRemember, "Value", static_cast<double>(mnRemember));
+    Write(mchkRemember, Member::Value, static_cast<double>(mnRemember));
 }
 
 void CBelvo::AttachChkMemory() {
@@ -135,7 +139,7 @@ void CBelvo::RatioMove(float RLeft, std::optional<double> RTop, std::optional<do
                        std::optional<double> RHeight, std::optional<bool> Always) {
     if (!Bound("RatioMove method")) return;
     // A minimized or maximized form, or a stored placement, stands.
-    if (auto state = ReadNumber(moForm, "WindowState"); state && *state > 0) return;
+    if (auto state = ReadNumber(moForm, Member::WindowState); state && *state > 0) return;
     if (mbSettingsFound && Always != true) return;
     // The room the form is placed in: the screen, or an MDI child's parent's inner area.
     const std::int32_t pw = ParentWidth();
@@ -158,18 +162,18 @@ void CBelvo::RatioMove(float RLeft, std::optional<double> RTop, std::optional<do
     };
     double left = 0;
     if (RLeft == modBelvo::gnORIG_LEFT) {
-        left = ReadNumber(moForm, "Left").value_or(0);
+        left = ReadNumber(moForm, Member::Left).value_or(0);
     } else {
         // A Single times an Integer: a Single product.
         left = edge(RLeft, RLeft * static_cast<float>(pw), pw, width);
     }
     double top = 0;
     if (!RTop)
-        top = ReadNumber(moForm, "Top").value_or(0);
+        top = ReadNumber(moForm, Member::Top).value_or(0);
     else
         top = edge(*RTop, *RTop * ph, ph, height);
     // Move the form in one step.
-    Invoke(moForm, "Move", {left, top, static_cast<double>(width), static_cast<double>(height)});
+    MoveTo(moForm, left, top, width, height);
 }
 
 void CBelvo::CenterForm(std::optional<bool> Always) {

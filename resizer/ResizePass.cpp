@@ -2,7 +2,6 @@
 // restriction, and the form kept at or above its minimum size.
 
 #include <cmath>
-#include <string_view>
 
 #include "host/Metrics.h"
 #include "resizer/CBelvo.h"
@@ -11,6 +10,7 @@
 #include "resizer/Numbers.h"
 #include "resizer/Placement.h"
 #include "resizer/RestrictionWord.h"
+#include "resizer/SpecialFix.h"
 
 namespace belvo {
 
@@ -49,24 +49,6 @@ void Store(const placement::AxisPlace& place, tCtrDims& target, const AxisFields
     Assign(target.*axis.size, numbers::ToLong(place.size));
 }
 
-// What a pass does again to a control of a type that lays itself out in its own way.
-enum class SpecialFix { None, ApplyTwice, ApplyAndSendBack, HeightWidthThenPlace, SSTab };
-
-SpecialFix SpecialFixOf(std::string_view typeName) {
-    static constexpr std::pair<std::string_view, SpecialFix> kFixes[] = {
-        {"DBCombo", SpecialFix::ApplyTwice},
-        {"RichTextBox", SpecialFix::ApplyTwice},
-        {"TabStrip", SpecialFix::ApplyAndSendBack},
-        {"Toolbar", SpecialFix::ApplyAndSendBack},
-        {"StatusBar", SpecialFix::ApplyAndSendBack},
-        {"DBList", SpecialFix::HeightWidthThenPlace},
-        {"SSTab", SpecialFix::SSTab},
-    };
-    for (const auto& [name, fix] : kFixes)
-        if (name == typeName) return fix;
-    return SpecialFix::None;
-}
-
 }  // namespace
 
 void CBelvo::Resize() { RunResize(std::nullopt); }
@@ -79,8 +61,8 @@ void CBelvo::RunResize(std::optional<Object*> vntControl) {
         // come.
         if (moParent == nullptr && !Bound("Resize method")) return;
         // A hidden form (still in its Form_Load) or a minimized one is laid out when it shows.
-        if (moForm == nullptr || ReadBool(moForm, "Visible") != true ||
-            ReadNumber(moForm, "WindowState") == 1)
+        if (moForm == nullptr || ReadBool(moForm, Member::Visible) != true ||
+            ReadNumber(moForm, Member::WindowState) == 1)
             return;
         // A pass is running further up the call chain: it runs once more when it ends.
         if (bInResize) {
@@ -88,15 +70,15 @@ void CBelvo::RunResize(std::optional<Object*> vntControl) {
             return;
         }
         // Show the hourglass for the length of the pass.
-        Write(moForm, "MousePointer", static_cast<double>(metrics::kHourglassPointer));
+        Write(moForm, Member::MousePointer, static_cast<double>(metrics::kHourglassPointer));
         bInResize = true;
         // No control is placed yet in this pass.
         mbPlaced.assign(moCtr.size(), false);
         // Keep the form at its minimum; the host raises Resize at once, which finds bInResize set.
-        if (auto width = ReadNumber(moForm, "Width"); width && *width < mnMinWidth)
-            Write(moForm, "Width", static_cast<double>(mnMinWidth));
-        if (auto height = ReadNumber(moForm, "Height"); height && *height < mnMinHeight)
-            Write(moForm, "Height", static_cast<double>(mnMinHeight));
+        if (auto width = ReadNumber(moForm, Member::Width); width && *width < mnMinWidth)
+            Write(moForm, Member::Width, static_cast<double>(mnMinWidth));
+        if (auto height = ReadNumber(moForm, Member::Height); height && *height < mnMinHeight)
+            Write(moForm, Member::Height, static_cast<double>(mnMinHeight));
         // Measure the form.
         CaptureFormDims();
         // The scope: the axes that changed, the whole form, or one control.
@@ -113,7 +95,7 @@ void CBelvo::RunResize(std::optional<Object*> vntControl) {
                 ResizeCtr(*found, kBothAxes);
         }
         // The pass is done.
-        Write(moForm, "MousePointer", 0.0);
+        Write(moForm, Member::MousePointer, 0.0);
         bInResize = false;
         // However many calls came in meanwhile, exactly one more pass without an argument.
         // A loop rather than a call, so that a long border drag never deepens the stack.
@@ -133,8 +115,8 @@ void CBelvo::FullPass(int nAxes) {
     std::vector<std::optional<bool>> wasVisible(onForm.size());
     for (std::size_t k = 0; k < onForm.size(); ++k) {
         Object* control = moCtr[static_cast<std::size_t>(onForm[k])];
-        wasVisible[k] = ReadBool(control, "Visible");
-        if (wasVisible[k]) Write(control, "Visible", false);
+        wasVisible[k] = ReadBool(control, Member::Visible);
+        if (wasVisible[k]) Write(control, Member::Visible, false);
     }
     // Containers first, so that every control is measured in its container's new size.
     for (bool containers : {true, false}) {
@@ -147,7 +129,7 @@ void CBelvo::FullPass(int nAxes) {
     // Show the controls again, then fix up the types that lay themselves out in their own way.
     for (std::size_t k = 0; k < onForm.size(); ++k)
         if (wasVisible[k] && static_cast<std::size_t>(onForm[k]) < moCtr.size())
-            Write(moCtr[static_cast<std::size_t>(onForm[k])], "Visible", *wasVisible[k]);
+            Write(moCtr[static_cast<std::size_t>(onForm[k])], Member::Visible, *wasVisible[k]);
     for (std::size_t at = 0; at < moCtr.size(); ++at) FixSpecialCtr(static_cast<std::int32_t>(at));
 }
 
@@ -211,12 +193,12 @@ bool CBelvo::PlaceIfRestricted(std::int32_t nIndex, int nAxes) {
 }
 
 int CBelvo::ShrunkAxes() {
-    auto below = [this](const char* property, std::int32_t original) {
+    auto below = [this](Member property, std::int32_t original) {
         auto now = ReadNumber(moForm, property);
         return now && *now < original;
     };
-    return (below("ScaleWidth", mtOrigDims.ScaleWidth) ? kWidthAxis : 0) +
-           (below("ScaleHeight", mtOrigDims.ScaleHeight) ? kHeightAxis : 0);
+    return (below(Member::ScaleWidth, mtOrigDims.ScaleWidth) ? kWidthAxis : 0) +
+           (below(Member::ScaleHeight, mtOrigDims.ScaleHeight) ? kHeightAxis : 0);
 }
 
 void CBelvo::PlaceByRestriction(std::size_t nRow, int nAxes) {
@@ -260,13 +242,14 @@ void CBelvo::PlaceProportional(std::int32_t nIndex, int nAxes) {
     const tCtrDims orig = mtOrigCtr[at];
     tCtrDims& target = mtNewCtr[at];
     // The container is measured for each axis this pass recomputes; the other axis keeps the
-    // previous pass's target.
-    if ((nAxes & kWidthAxis) != 0)
-        Store(placement::Proportional(CaptureOf(orig, kAcross), InnerWidth(orig.Container)), target,
-              kAcross);
-    if ((nAxes & kHeightAxis) != 0)
-        Store(placement::Proportional(CaptureOf(orig, kDown), InnerHeight(orig.Container)), target,
-              kDown);
+    // previous pass's target. Whether it offers an inner area is the same along both.
+    const bool offersInnerArea = OffersInnerArea(orig.Container);
+    for (const AxisFields* axis : {&kAcross, &kDown})
+        if ((nAxes & axis->axis) != 0)
+            Store(placement::Proportional(
+                      CaptureOf(orig, *axis),
+                      InnerExtent(orig.Container, offersInnerArea, axis == &kAcross)),
+                  target, *axis);
     mbPlaced[at] = true;
     ApplyCtr(nIndex);
 }
@@ -302,7 +285,7 @@ bool CBelvo::IsHidden(std::int32_t nIndex, double left) const {
 // the real place, so a later pass that does not recompute the width, and ApplyByProperty and
 // FixSpecialCtr, start from the real place and lower it here again, instead of lowering an
 // already lowered value.
-tPlacedLeft CBelvo::LeftToPlace(std::int32_t nIndex, const char* leftProperty) {
+tPlacedLeft CBelvo::LeftToPlace(std::int32_t nIndex, Member leftProperty) {
     const auto at = static_cast<std::size_t>(nIndex);
     auto now = ReadNumber(moCtr[at], leftProperty);
     const bool hidden = now && IsHidden(nIndex, *now);
@@ -310,7 +293,7 @@ tPlacedLeft CBelvo::LeftToPlace(std::int32_t nIndex, const char* leftProperty) {
     return {true, hidden ? left - kHiddenShift : left, hidden};
 }
 
-void CBelvo::WriteLeft(std::int32_t nIndex, const char* leftProperty) {
+void CBelvo::WriteLeft(std::int32_t nIndex, Member leftProperty) {
     const auto at = static_cast<std::size_t>(nIndex);
     tPlacedLeft placed = LeftToPlace(nIndex, leftProperty);
     if (Write(moCtr[at], leftProperty, placed.Left)) mtPlacedLeft[at] = placed;
@@ -320,21 +303,20 @@ void CBelvo::ApplyCtr(std::int32_t nIndex) {
     const auto at = static_cast<std::size_t>(nIndex);
     Object* control = moCtr[at];
     // Set the font for the new size; a control without one, or refusing the size, keeps its own.
-    Write(control, "FontSize", static_cast<double>(NewFontSize(nIndex)));
+    Write(control, Member::FontSize, static_cast<double>(NewFontSize(nIndex)));
     const tCtrDims target = mtNewCtr[at];
     // A line by its end points.
-    if (Is(control, "Line")) {
-        WriteLeft(nIndex, "X1");
-        if (auto x1 = ReadNumber(control, "X1")) Write(control, "X2", *x1 + target.Width);
-        Write(control, "Y1", static_cast<double>(target.Top));
-        Write(control, "Y2", static_cast<double>(target.Top) + target.Height);
+    if (IsKind(control, ControlKind::Line)) {
+        WriteLeft(nIndex, Member::X1);
+        if (auto x1 = ReadNumber(control, Member::X1))
+            Write(control, Member::X2, *x1 + target.Width);
+        Write(control, Member::Y1, static_cast<double>(target.Top));
+        Write(control, Member::Y2, static_cast<double>(target.Top) + target.Height);
         return;
     }
     // One Move, so the host redraws once; a control that cannot Move gets what it can take.
-    tPlacedLeft placed = LeftToPlace(nIndex, "Left");
-    if (Invoke(control, "Move",
-               {placed.Left, static_cast<double>(target.Top), static_cast<double>(target.Width),
-                static_cast<double>(target.Height)}))
+    tPlacedLeft placed = LeftToPlace(nIndex, Member::Left);
+    if (MoveTo(control, placed.Left, target.Top, target.Width, target.Height))
         mtPlacedLeft[at] = placed;
     else
         ApplyByProperty(nIndex);
@@ -344,18 +326,16 @@ void CBelvo::ApplyByProperty(std::int32_t nIndex) {
     const auto at = static_cast<std::size_t>(nIndex);
     Object* control = moCtr[at];
     const tCtrDims target = mtNewCtr[at];
-    WriteLeft(nIndex, "Left");
-    Write(control, "Top", static_cast<double>(target.Top));
-    Write(control, "Width", static_cast<double>(target.Width));
-    Write(control, "Height", static_cast<double>(target.Height));
+    WriteLeft(nIndex, Member::Left);
+    Write(control, Member::Top, static_cast<double>(target.Top));
+    Write(control, Member::Width, static_cast<double>(target.Width));
+    Write(control, Member::Height, static_cast<double>(target.Height));
 }
 
 void CBelvo::FixSpecialCtr(std::int32_t nIndex) {
     const auto at = static_cast<std::size_t>(nIndex);
     Object* control = moCtr[at];
-    auto typeName = TypeNameOf(control);
-    if (!typeName) return;
-    switch (SpecialFixOf(*typeName)) {
+    switch (meSpecialFix[at]) {
         case SpecialFix::None:
             return;
         case SpecialFix::ApplyTwice:
@@ -364,15 +344,15 @@ void CBelvo::FixSpecialCtr(std::int32_t nIndex) {
             return;
         case SpecialFix::ApplyAndSendBack:
             ApplyByProperty(nIndex);
-            Invoke(control, "ZOrder", {1.0});
+            SendToBack(control);
             return;
         case SpecialFix::HeightWidthThenPlace: {
             const tCtrDims target = mtNewCtr[at];
-            Write(control, "Height", static_cast<double>(target.Height));
-            Write(control, "Width", static_cast<double>(target.Width));
+            Write(control, Member::Height, static_cast<double>(target.Height));
+            Write(control, Member::Width, static_cast<double>(target.Width));
             for (int time = 0; time < 3; ++time) {
-                WriteLeft(nIndex, "Left");
-                Write(control, "Top", static_cast<double>(target.Top));
+                WriteLeft(nIndex, Member::Left);
+                Write(control, Member::Top, static_cast<double>(target.Top));
             }
             return;
         }

@@ -43,7 +43,7 @@ void CBelvo::RestrictCtr(Object* oControl, std::int16_t nRestriction) {
         return;
     }
     // Show the hourglass while the row is recorded.
-    Write(moForm, "MousePointer", static_cast<double>(metrics::kHourglassPointer));
+    Write(moForm, Member::MousePointer, static_cast<double>(metrics::kHourglassPointer));
     // One row per control, in the order controls were first restricted.
     if (std::int32_t row = mnRestrictCount > 0 ? index_.RowOf(i) : 0;
         row > 0 && row <= mnRestrictCount) {
@@ -58,17 +58,17 @@ void CBelvo::RestrictCtr(Object* oControl, std::int16_t nRestriction) {
     }
     // A batch lays its controls out once, at its end.
     if (!mbBatch) ResizeCtr(i, 3);
-    Write(moForm, "MousePointer", 0.0);
+    Write(moForm, Member::MousePointer, 0.0);
 }
 
 void CBelvo::RestrictAll(Object* oContainer, std::int16_t nRestriction) {
     if (!Bound("RestrictAll method")) return;
     // Show the hourglass while the rows are recorded.
-    Write(moForm, "MousePointer", static_cast<double>(metrics::kHourglassPointer));
+    Write(moForm, Member::MousePointer, static_cast<double>(metrics::kHourglassPointer));
     // Which container; the form is -1.
     auto found = FindCtr(oContainer);
     if (!found) {
-        Write(moForm, "MousePointer", 0.0);
+        Write(moForm, Member::MousePointer, 0.0);
         return;
     }
     const std::int32_t c = *found;
@@ -88,7 +88,7 @@ void CBelvo::RestrictAll(Object* oContainer, std::int16_t nRestriction) {
     // Lay out the container's contents once, with every new row.
     mbBatch = false;
     ResizeCtr(c, 3);
-    Write(moForm, "MousePointer", 0.0);
+    Write(moForm, Member::MousePointer, 0.0);
 }
 
 void CBelvo::Enlarge(Object* oControl) {
@@ -108,7 +108,7 @@ void CBelvo::Enlarge(Object* oControl) {
         return;
     }
     // Record the rows without laying out each control.
-    Write(moForm, "MousePointer", static_cast<double>(metrics::kHourglassPointer));
+    Write(moForm, Member::MousePointer, static_cast<double>(metrics::kHourglassPointer));
     mbBatch = true;
     // The enlarged control keeps all four distances, replacing an earlier restriction.
     RestrictCtr(oControl, gnLARGEST_RESIZE);

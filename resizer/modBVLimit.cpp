@@ -95,7 +95,7 @@ void ReportMisuse(Desktop& desktop, std::int16_t nCode, Object* vntObject,
     // The object's name as it is now; a report without an object names "???".
     std::string objectName = "???";
     if (vntObject != nullptr)
-        if (auto name = vntObject->Get("Name"); name)
+        if (auto name = vntObject->Get(Member::Name); name)
             objectName = AsText(name.value()).value_or("???");
     // The code's texts; a code without texts gives empty ones.
     std::string problem;

@@ -50,8 +50,8 @@ public:
     // Enter and Esc reach the Default and Cancel buttons through the form's window; Default
     // also gives the button its look.
     void Apply(Control& model, unsigned aspects) override {
-        if ((aspects & aspect::kCaption) != 0) setText(TextOf(model, "Caption"));
-        if ((aspects & aspect::kLook) != 0) setDefault(model.Flag("Default"));
+        if ((aspects & aspect::kCaption) != 0) setText(TextOf(model, Member::Caption));
+        if ((aspects & aspect::kLook) != 0) setDefault(model.Flag(Member::Default));
     }
 };
 
@@ -65,12 +65,12 @@ public:
 
     QWidget& Widget() override { return *this; }
     void Apply(Control& model, unsigned aspects) override {
-        if ((aspects & aspect::kCaption) != 0) this->setText(TextOf(model, "Caption"));
+        if ((aspects & aspect::kCaption) != 0) this->setText(TextOf(model, Member::Caption));
         if ((aspects & aspect::kValue) != 0) ShowValue(model);
         // Alignment 1 puts the box right of its caption.
         if ((aspects & aspect::kLook) != 0)
-            this->setLayoutDirection(model.Number("Alignment") == 1 ? Qt::RightToLeft
-                                                                    : Qt::LeftToRight);
+            this->setLayoutDirection(model.Number(Member::Alignment) == 1 ? Qt::RightToLeft
+                                                                          : Qt::LeftToRight);
     }
 
 protected:
@@ -78,7 +78,7 @@ protected:
     virtual Value NextValue(Control& model) const = 0;
 
     void nextCheckState() override {
-        input_.Run([this] { (void)model_.Set("Value", NextValue(model_)); });
+        input_.Run([this] { (void)model_.Set(Member::Value, NextValue(model_)); });
     }
     // The whole control takes the click, not only the box and its caption's text.
     bool hitButton(const QPoint& point) const override { return this->rect().contains(point); }
@@ -99,11 +99,11 @@ private:
     void ShowValue(Control& model) override {
         static constexpr std::array kStates = {Qt::Unchecked, Qt::Checked, Qt::PartiallyChecked};
         setCheckState(
-            kStates[static_cast<std::size_t>(std::clamp(model.Number("Value"), 0.0, 2.0))]);
+            kStates[static_cast<std::size_t>(std::clamp(model.Number(Member::Value), 0.0, 2.0))]);
     }
     // A click checks an unchecked or grayed box and clears a checked one; only code grays it.
     Value NextValue(Control& model) const override {
-        return model.Number("Value") == 1 ? 0.0 : 1.0;
+        return model.Number(Member::Value) == 1 ? 0.0 : 1.0;
     }
 };
 
@@ -116,7 +116,7 @@ public:
     }
 
 private:
-    void ShowValue(Control& model) override { setChecked(model.Flag("Value")); }
+    void ShowValue(Control& model) override { setChecked(model.Flag(Member::Value)); }
     Value NextValue(Control&) const override { return true; }
 };
 
@@ -126,21 +126,22 @@ public:
     ScrollFace(Control& control, QWidget& parent, ViewInput& input)
         : QScrollBar(Qt::Vertical, &parent) {
         connect(this, &QScrollBar::valueChanged, this, [&control, &input](int value) {
-            input.Run(
-                [&control, value] { (void)control.Set("Value", static_cast<double>(value)); });
+            input.Run([&control, value] {
+                (void)control.Set(Member::Value, static_cast<double>(value));
+            });
         });
     }
 
     QWidget& Widget() override { return *this; }
     void Apply(Control& model, unsigned aspects) override {
         if ((aspects & aspect::kValue) == 0) return;
-        const auto min = numbers::Rounded<int>(model.Number("Min")).value_or(0);
-        const auto max = numbers::Rounded<int>(model.Number("Max")).value_or(0);
+        const auto min = numbers::Rounded<int>(model.Number(Member::Min)).value_or(0);
+        const auto max = numbers::Rounded<int>(model.Number(Member::Max)).value_or(0);
         setInvertedAppearance(min > max);
         setRange(std::min(min, max), std::max(min, max));
-        setSingleStep(numbers::Rounded<int>(model.Number("SmallChange")).value_or(0));
-        setPageStep(numbers::Rounded<int>(model.Number("LargeChange")).value_or(0));
-        setValue(numbers::Rounded<int>(model.Number("Value")).value_or(0));
+        setSingleStep(numbers::Rounded<int>(model.Number(Member::SmallChange)).value_or(0));
+        setPageStep(numbers::Rounded<int>(model.Number(Member::LargeChange)).value_or(0));
+        setValue(numbers::Rounded<int>(model.Number(Member::Value)).value_or(0));
     }
 };
 

@@ -32,8 +32,8 @@ public:
     QWidget& Client() override { return *client_; }
     void Apply(Control& model, unsigned aspects) override {
         if ((aspects & aspect::kLook) == 0) return;
-        picture_ = HostPicture(model.Text("Picture"));
-        const bool border = model.Number("BorderStyle") != 0;
+        picture_ = HostPicture(model.Text(Member::Picture));
+        const bool border = model.Number(Member::BorderStyle) != 0;
         const int width = border ? input_.Scale().Pixels(metrics::kPictureBorder) : 0;
         // The classic two-line well where the border is two pixels wide, as at 96 DPI; a plain
         // sunken panel of the border's width elsewhere.
@@ -69,8 +69,8 @@ public:
 
     QWidget& Widget() override { return *this; }
     void Apply(Control& model, unsigned aspects) override {
-        if ((aspects & aspect::kCaption) != 0) setTitle(TextOf(model, "Caption"));
-        if ((aspects & aspect::kLook) != 0) setFlat(model.Number("BorderStyle") == 0);
+        if ((aspects & aspect::kCaption) != 0) setTitle(TextOf(model, Member::Caption));
+        if ((aspects & aspect::kLook) != 0) setFlat(model.Number(Member::BorderStyle) == 0);
     }
 };
 
@@ -83,7 +83,7 @@ public:
         setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
         connect(bar_, &QTabBar::currentChanged, this, [&control, &input](int tab) {
             input.Run([&control, tab] {
-                (void)control.Set("Tab", static_cast<double>(tab));
+                (void)control.Set(Member::Tab, static_cast<double>(tab));
                 control.Raise("Click");
             });
         });
@@ -92,12 +92,12 @@ public:
     QWidget& Widget() override { return *this; }
     void Apply(Control& model, unsigned aspects) override {
         if ((aspects & aspect::kLook) != 0) {
-            const auto tabs = numbers::Rounded<int>(model.Number("Tabs")).value_or(0);
+            const auto tabs = numbers::Rounded<int>(model.Number(Member::Tabs)).value_or(0);
             while (bar_->count() < tabs) bar_->addTab(QStringLiteral("Tab %1").arg(bar_->count()));
             while (bar_->count() > std::max(tabs, 0)) bar_->removeTab(bar_->count() - 1);
         }
         if ((aspects & (aspect::kLook | aspect::kValue)) != 0)
-            bar_->setCurrentIndex(numbers::Rounded<int>(model.Number("Tab")).value_or(0));
+            bar_->setCurrentIndex(numbers::Rounded<int>(model.Number(Member::Tab)).value_or(0));
     }
 
 protected:

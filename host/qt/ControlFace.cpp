@@ -40,11 +40,11 @@ int ContainerUnits::Pixels(double length) const { return scale.Pixels(length * t
 
 QRect ControlFace::Footprint(Control& model, const ContainerUnits& units) {
     // Qt refuses sizes beyond this; the host takes any Single.
-    auto size = [&](const char* property) {
+    auto size = [&](Member property) {
         return std::clamp(units.Pixels(model.Number(property)), 0, QWIDGETSIZE_MAX);
     };
-    return {units.Pixels(model.Number("Left")), units.Pixels(model.Number("Top")), size("Width"),
-            size("Height")};
+    return {units.Pixels(model.Number(Member::Left)), units.Pixels(model.Number(Member::Top)),
+            size(Member::Width), size(Member::Height)};
 }
 
 ControlFace* MakeFace(Control& control, QWidget& parent, ViewInput& input) {
@@ -53,7 +53,7 @@ ControlFace* MakeFace(Control& control, QWidget& parent, ViewInput& input) {
     return nullptr;
 }
 
-QString faces::TextOf(Control& control, const char* property) {
+QString faces::TextOf(Control& control, Member property) {
     return QString::fromStdString(control.Text(property));
 }
 

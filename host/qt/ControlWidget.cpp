@@ -52,12 +52,12 @@ QString AccessibleNameOf(Control& control) {
     caption.remove(QLatin1Char('&'));
     caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
     if (!caption.isEmpty()) return caption;
-    return QString::fromStdString(control.Text("Tag"));
+    return QString::fromStdString(control.Text(Member::Tag));
 }
 
-std::optional<double> NumberOf(Control& control, const char* property) {
-    auto got = control.Get(property);
-    return got ? AsNumber(got.value()) : std::nullopt;
+std::optional<double> NumberOf(Control& control, Member property) {
+    auto got = control.GetNumber(property);
+    return got ? std::optional<double>(got.value()) : std::nullopt;
 }
 
 }  // namespace
@@ -92,18 +92,19 @@ void ControlWidget::Apply(unsigned aspects) {
     if ((aspects & (aspect::kFont | aspect::kFontSize)) != 0) ApplyFont(aspects);
     if ((aspects & aspect::kColours) != 0) ApplyColours();
     if ((aspects & aspect::kCursor) != 0)
-        if (auto pointer = NumberOf(model_, "MousePointer")) ShowMousePointer(*widget_, *pointer);
+        if (auto pointer = NumberOf(model_, Member::MousePointer))
+            ShowMousePointer(*widget_, *pointer);
     if ((aspects & aspect::kEnabled) != 0)
-        if (auto enabled = NumberOf(model_, "Enabled")) widget_->setEnabled(*enabled != 0);
+        if (auto enabled = NumberOf(model_, Member::Enabled)) widget_->setEnabled(*enabled != 0);
     if ((aspects & aspect::kPlace) != 0) {
         // Controls directly on a form whose ScaleMode is 3 are placed in pixels, 15 twips each.
         Form& form = model_.Owner();
         const bool pixels =
-            model_.Container() == &form && form.Number("ScaleMode") == metrics::kScalePixels;
+            model_.Container() == &form && form.Number(Member::ScaleMode) == metrics::kScalePixels;
         const ContainerUnits units{pixels ? metrics::kTwipsPerPixel : 1.0, input_.Scale()};
         widget_->setGeometry(face_->Footprint(model_, units));
     }
-    if ((aspects & aspect::kShown) != 0) widget_->setVisible(model_.Flag("Visible"));
+    if ((aspects & aspect::kShown) != 0) widget_->setVisible(model_.Flag(Member::Visible));
     if ((aspects & aspect::kFocus) != 0) widget_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -112,14 +113,14 @@ void ControlWidget::MoveTo(QWidget& parent) {
 }
 
 void ControlWidget::ApplyFont(unsigned aspects) {
-    auto size = NumberOf(model_, "FontSize");
+    auto size = NumberOf(model_, Member::FontSize);
     if (!size) return;
     // The name and weight are read again only when they changed.
     if (font_ && (aspects & aspect::kFont) == 0) {
         if (font_->size == *size) return;
         font_->size = *size;
     } else {
-        Font font{model_.Text("FontName"), *size, model_.Flag("FontBold")};
+        Font font{model_.Text(Member::FontName), *size, model_.Flag(Member::FontBold)};
         if (font_ == font) return;
         font_ = std::move(font);
     }
@@ -130,8 +131,9 @@ void ControlWidget::ApplyFont(unsigned aspects) {
 void ControlWidget::ApplyColours() {
     const auto [back, fore] = face_->ColourRoles();
     QPalette palette = widget_->palette();
-    if (auto colour = NumberOf(model_, "BackColor")) palette.setColor(back, HostColor(*colour));
-    if (auto colour = NumberOf(model_, "ForeColor")) {
+    if (auto colour = NumberOf(model_, Member::BackColor))
+        palette.setColor(back, HostColor(*colour));
+    if (auto colour = NumberOf(model_, Member::ForeColor)) {
         palette.setColor(QPalette::Active, fore, HostColor(*colour));
         palette.setColor(QPalette::Inactive, fore, HostColor(*colour));
     }

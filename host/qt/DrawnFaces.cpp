@@ -27,10 +27,10 @@ public:
     bool Lightweight() const override { return true; }
     void Apply(Control& model, unsigned aspects) override {
         if ((aspects & aspect::kLook) == 0) return;
-        picture_ = HostPicture(model.Text("Picture"));
-        stretch_ = model.Flag("Stretch");
-        setFrameStyle(model.Number("BorderStyle") == 1 ? QFrame::Panel | QFrame::Sunken
-                                                       : QFrame::NoFrame);
+        picture_ = HostPicture(model.Text(Member::Picture));
+        stretch_ = model.Flag(Member::Stretch);
+        setFrameStyle(model.Number(Member::BorderStyle) == 1 ? QFrame::Panel | QFrame::Sunken
+                                                             : QFrame::NoFrame);
         update();
     }
 
@@ -69,8 +69,10 @@ public:
     using DrawingFace::DrawingFace;
 
     QRect Footprint(Control& model, const ContainerUnits& units) override {
-        const QPoint from(units.Pixels(model.Number("X1")), units.Pixels(model.Number("Y1")));
-        const QPoint to(units.Pixels(model.Number("X2")), units.Pixels(model.Number("Y2")));
+        const QPoint from(units.Pixels(model.Number(Member::X1)),
+                          units.Pixels(model.Number(Member::Y1)));
+        const QPoint to(units.Pixels(model.Number(Member::X2)),
+                        units.Pixels(model.Number(Member::Y2)));
         const int margin = width_ / 2 + 1;
         const QRect box = QRect(from, to).normalized().adjusted(-margin, -margin, margin, margin);
         from_ = from - box.topLeft();
@@ -79,8 +81,8 @@ public:
     }
     void Apply(Control& model, unsigned aspects) override {
         if ((aspects & aspect::kLook) == 0) return;
-        colour_ = HostColor(model.Number("BorderColor"));
-        width_ = std::max(1, numbers::Rounded<int>(model.Number("BorderWidth")).value_or(0));
+        colour_ = HostColor(model.Number(Member::BorderColor));
+        width_ = std::max(1, numbers::Rounded<int>(model.Number(Member::BorderWidth)).value_or(0));
         update();
     }
 
@@ -106,9 +108,9 @@ public:
 
     void Apply(Control& model, unsigned aspects) override {
         if ((aspects & aspect::kLook) == 0) return;
-        shape_ = numbers::Rounded<int>(model.Number("Shape")).value_or(0);
-        border_ = HostColor(model.Number("BorderColor"));
-        filled_ = model.Number("BackStyle") == 1;
+        shape_ = numbers::Rounded<int>(model.Number(Member::Shape)).value_or(0);
+        border_ = HostColor(model.Number(Member::BorderColor));
+        filled_ = model.Number(Member::BackStyle) == 1;
         update();
     }
 

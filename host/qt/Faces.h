@@ -5,6 +5,8 @@
 #include <QString>
 #include <string>
 
+#include "host/Member.h"
+
 class QWidget;
 
 namespace belvo {
@@ -61,7 +63,7 @@ protected:
 };
 
 // A text property of the model as Qt text.
-QString TextOf(Control& control, const char* property);
+QString TextOf(Control& control, Member property);
 
 }  // namespace faces
 }  // namespace belvo

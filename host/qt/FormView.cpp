@@ -127,8 +127,8 @@ void FormView::Flush() {
         // round shows.
         for (auto& [form, window] : windows_)
             if (auto place = window->TakeRescuedPlace())
-                (void)window->Model().Call(
-                    "Move", {place->x(), place->y(), place->width(), place->height()});
+                (void)window->Model().MoveTo(place->x(), place->y(), place->width(),
+                                             place->height());
         for (Control* control : std::exchange(drags_, {})) mouse_->Drag(*control);
     }
     flushing_ = false;
@@ -214,7 +214,7 @@ ControlWidget* FormView::WidgetFor(Control& control) {
 
 QMdiArea* FormView::AreaFor(Form& form) {
     Form* parent = host_.MDIParent();
-    if (parent == nullptr || &form == parent || form.Number("MDIChild") == 0) return nullptr;
+    if (parent == nullptr || &form == parent || form.Number(Member::MDIChild) == 0) return nullptr;
     return WindowFor(*parent).MdiArea();
 }
 

@@ -30,13 +30,13 @@ constexpr int kSizable = 2;
 constexpr int kFixedDialog = 3;
 constexpr int kSizableToolWindow = 5;
 
-QString TextOf(Form& form, const char* property) {
+QString TextOf(Form& form, Member property) {
     auto got = form.Get(property);
     return QString::fromStdString(got ? AsText(got.value()).value_or(std::string())
                                       : std::string());
 }
 
-bool FlagOr(Form& form, const char* property, bool fallback) {
+bool FlagOr(Form& form, Member property, bool fallback) {
     auto got = form.Get(property);
     return got ? AsBool(got.value()).value_or(fallback) : fallback;
 }
@@ -44,7 +44,7 @@ bool FlagOr(Form& form, const char* property, bool fallback) {
 // An MDI form has no BorderStyle: it is always sizable.
 int BorderStyleOf(Form& form) {
     return form.IsMDIForm() ? kSizable
-                            : numbers::Rounded<int>(form.Number("BorderStyle")).value_or(0);
+                            : numbers::Rounded<int>(form.Number(Member::BorderStyle)).value_or(0);
 }
 
 // The screen that shows most of `frame`; nullptr when it lies wholly off every screen.
@@ -136,14 +136,15 @@ void FormWindow::GiveSize(const QSize& inner) {
 
 void FormWindow::Apply(unsigned aspects) {
     if ((aspects & aspect::kLook) != 0 && ApplyFrame()) aspects |= aspect::kPlace | aspect::kShown;
-    if ((aspects & aspect::kCaption) != 0) setWindowTitle(TextOf(form_, "Caption"));
+    if ((aspects & aspect::kCaption) != 0) setWindowTitle(TextOf(form_, Member::Caption));
     if ((aspects & aspect::kColours) != 0) {
         QPalette colours = palette();
-        colours.setColor(QPalette::Window, HostColor(form_.Number("BackColor")));
+        colours.setColor(QPalette::Window, HostColor(form_.Number(Member::BackColor)));
         setPalette(colours);
     }
-    if ((aspects & aspect::kEnabled) != 0) setEnabled(FlagOr(form_, "Enabled", true));
-    if ((aspects & aspect::kCursor) != 0) ShowMousePointer(*this, form_.Number("MousePointer"));
+    if ((aspects & aspect::kEnabled) != 0) setEnabled(FlagOr(form_, Member::Enabled, true));
+    if ((aspects & aspect::kCursor) != 0)
+        ShowMousePointer(*this, form_.Number(Member::MousePointer));
     if ((aspects & aspect::kPlace) != 0) ApplyPlace();
     if ((aspects & aspect::kShown) != 0) ApplyShown();
 }
@@ -159,7 +160,7 @@ std::optional<QRectF> FormWindow::TakeRescuedPlace() {
 }
 
 bool FormWindow::ApplyFrame() {
-    const QPixmap icon = HostPicture(TextOf(form_, "Icon").toStdString());
+    const QPixmap icon = HostPicture(TextOf(form_, Member::Icon).toStdString());
     Outer().setWindowIcon(icon.isNull() ? QIcon() : QIcon(icon));
     // A subwindow's frame is the MDI area's.
     if (sub_ != nullptr) return false;
@@ -171,11 +172,11 @@ bool FormWindow::ApplyFrame() {
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         // The buttons come with the control box; a fixed dialog has neither minimize nor
         // maximize button.
-        if (FlagOr(form_, "ControlBox", true)) {
+        if (FlagOr(form_, Member::ControlBox, true)) {
             flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-            if (style != kFixedDialog && FlagOr(form_, "MinButton", true))
+            if (style != kFixedDialog && FlagOr(form_, Member::MinButton, true))
                 flags |= Qt::WindowMinimizeButtonHint;
-            if (style != kFixedDialog && FlagOr(form_, "MaxButton", true))
+            if (style != kFixedDialog && FlagOr(form_, Member::MaxButton, true))
                 flags |= Qt::WindowMaximizeButtonHint;
         }
     }
@@ -191,18 +192,20 @@ QSizeF FormWindow::FrameTwips() const {
 
 void FormWindow::ApplyPlace() {
     // A minimized or maximized window's size is the window system's; the model knows it anyway.
-    if (form_.Number("WindowState") != 0) return;
+    if (form_.Number(Member::WindowState) != 0) return;
     const PixelScale& scale = input_.Scale();
     const QSizeF frameTwips = FrameTwips();
     const QSize frame(scale.Pixels(frameTwips.width()), scale.Pixels(frameTwips.height()));
     // A minimized form's size: never less, so that the window can always be grabbed.
     const QSize grab(scale.Pixels(metrics::kMinimizedWidth),
                      scale.Pixels(metrics::kMinimizedHeight));
-    const QSize model = QSize(
-        std::clamp(scale.Pixels(form_.Number("Width") - frameTwips.width()), 0, QWIDGETSIZE_MAX),
-        std::clamp(scale.Pixels(form_.Number("Height") - frameTwips.height()), 0, QWIDGETSIZE_MAX));
+    const QSize model =
+        QSize(std::clamp(scale.Pixels(form_.Number(Member::Width) - frameTwips.width()), 0,
+                         QWIDGETSIZE_MAX),
+              std::clamp(scale.Pixels(form_.Number(Member::Height) - frameTwips.height()), 0,
+                         QWIDGETSIZE_MAX));
     LearnLeastSize(model);
-    const QPoint asked = scale.Pixels(form_.Number("Left"), form_.Number("Top"));
+    const QPoint asked = scale.Pixels(form_.Number(Member::Left), form_.Number(Member::Top));
     if (sub_ != nullptr) {
         // Inside the MDI form's inner area, where the MDI area keeps it within reach.
         sized_ = model.expandedTo(grab);
@@ -259,13 +262,13 @@ void FormWindow::LearnLeastSize(const QSize& model) {
 
 void FormWindow::ApplyShown() {
     QWidget& outer = Outer();
-    if (!FlagOr(form_, "Visible", false)) {
+    if (!FlagOr(form_, Member::Visible, false)) {
         outer.hide();
         return;
     }
     static constexpr Qt::WindowState kStates[] = {Qt::WindowNoState, Qt::WindowMinimized,
                                                   Qt::WindowMaximized};
-    state_ = std::clamp(numbers::Rounded<int>(form_.Number("WindowState")).value_or(0), 0, 2);
+    state_ = std::clamp(numbers::Rounded<int>(form_.Number(Member::WindowState)).value_or(0), 0, 2);
     const Qt::WindowStates now = outer.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized);
     if (now != kStates[state_]) {
         outer.setWindowState(kStates[state_]);
@@ -293,7 +296,7 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     const double width = scale.Twips(size().width()) + frame.width();
     const double height = scale.Twips(size().height()) + frame.height();
     input_.Run([this, width, height] {
-        (void)form_.Call("Move", {form_.Number("Left"), form_.Number("Top"), width, height});
+        (void)form_.MoveTo(form_.Number(Member::Left), form_.Number(Member::Top), width, height);
     });
 }
 
@@ -320,7 +323,9 @@ void FormWindow::Moved() {
     const PixelScale& scale = input_.Scale();
     const double left = scale.Twips(outer.pos().x());
     const double top = scale.Twips(outer.pos().y());
-    input_.Run([this, left, top] { (void)form_.Call("Move", {left, top}); });
+    input_.Run([this, left, top] {
+        (void)form_.Call(Member::Move, std::array<Value, 2>{left, top});
+    });
 }
 
 void FormWindow::StateChanged() {
@@ -328,7 +333,7 @@ void FormWindow::StateChanged() {
     const int state = outer.isMinimized() ? 1 : outer.isMaximized() ? 2 : 0;
     if (state == state_) return;
     state_ = state;
-    input_.Run([this, state] { (void)form_.Set("WindowState", static_cast<double>(state)); });
+    input_.Run([this, state] { (void)form_.Set(Member::WindowState, static_cast<double>(state)); });
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -346,9 +351,9 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
         Control* control = input_.ControlHolding(focused);
         button = control != nullptr && control->Kind() == ControlKind::CommandButton
                      ? input_.WidgetOf(*control)
-                     : ButtonWith("Default");
+                     : ButtonWith(Member::Default);
     } else if (event->key() == Qt::Key_Escape) {
-        button = ButtonWith("Cancel");
+        button = ButtonWith(Member::Cancel);
     }
     if (auto* clickable = qobject_cast<QAbstractButton*>(button)) {
         clickable->click();
@@ -357,7 +362,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-QWidget* FormWindow::ButtonWith(const char* property) const {
+QWidget* FormWindow::ButtonWith(Member property) const {
     for (Control* control : form_.Controls()) {
         if (control->Kind() != ControlKind::CommandButton || !control->Flag(property)) continue;
         QWidget* button = input_.WidgetOf(*control);

@@ -10,6 +10,8 @@
 #include <QWidget>
 #include <optional>
 
+#include "host/Member.h"
+
 namespace belvo {
 
 class Form;
@@ -85,7 +87,7 @@ private:
     void ApplyShown();
     QSizeF FrameTwips() const;
     // The visible, enabled command button whose `property` (Default, Cancel) is True.
-    QWidget* ButtonWith(const char* property) const;
+    QWidget* ButtonWith(Member property) const;
 
     Form& form_;
     ViewInput& input_;

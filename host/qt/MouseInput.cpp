@@ -113,7 +113,7 @@ bool MouseInput::Handle(FormWindow& window, QMouseEvent& event) {
             pressed_ = held ? pressed_ : TargetAt(window, local);
             auto* control = dynamic_cast<Control*>(pressed_);
             if (control != nullptr && event.button() == Qt::LeftButton &&
-                control->Number("DragMode") == 1) {
+                control->Number(Member::DragMode) == 1) {
                 BeginDrag(*control);
                 return true;
             }

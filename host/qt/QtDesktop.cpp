@@ -216,10 +216,10 @@ void QtDesktop::ShowHelp(const std::string& file, std::int16_t /*command*/) {
 }
 
 void QtDesktop::TimerChanged(Control& control) {
-    const double interval = std::nearbyint(control.Number("Interval"));
+    const double interval = std::nearbyint(control.Number(Member::Interval));
     auto found = timers_.find(&control);
     // Not `interval <= 0`: an Interval that is no number stops the timer too.
-    if (control.Removed() || !control.Flag("Enabled") || !(interval > 0)) {
+    if (control.Removed() || !control.Flag(Member::Enabled) || !(interval > 0)) {
         if (found == timers_.end()) return;
         found->second->stop();
         // Deleted later, not now: this may be running inside that timer's own timeout.

@@ -23,7 +23,8 @@ namespace {
 // Alignment 0, 1, 2: left, right, centred.
 Qt::Alignment Horizontal(Control& model) {
     static constexpr std::array kAlignments = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
-    return kAlignments[static_cast<std::size_t>(std::clamp(model.Number("Alignment"), 0.0, 2.0))];
+    return kAlignments[static_cast<std::size_t>(
+        std::clamp(model.Number(Member::Alignment), 0.0, 2.0))];
 }
 
 std::pair<QPalette::ColorRole, QPalette::ColorRole> EditRoles() {
@@ -34,7 +35,7 @@ class LineTextFace final : public QLineEdit, public ControlFace {
 public:
     LineTextFace(Control& control, QWidget& parent, ViewInput& input) : QLineEdit(&parent) {
         connect(this, &QLineEdit::textEdited, this, [&control, &input](const QString& text) {
-            input.Run([&control, &text] { (void)control.Set("Text", text.toStdString()); });
+            input.Run([&control, &text] { (void)control.Set(Member::Text, text.toStdString()); });
         });
     }
 
@@ -45,12 +46,12 @@ public:
     void Apply(Control& model, unsigned aspects) override {
         // Setting the same text again would move the user's cursor to the end.
         if ((aspects & aspect::kText) != 0) {
-            const QString shown = TextOf(model, "Text");
+            const QString shown = TextOf(model, Member::Text);
             if (text() != shown) setText(shown);
         }
         if ((aspects & aspect::kLook) != 0) {
             setAlignment(Horizontal(model) | Qt::AlignVCenter);
-            setReadOnly(model.Flag("Locked"));
+            setReadOnly(model.Flag(Member::Locked));
         }
     }
 };
@@ -62,7 +63,8 @@ public:
         : QPlainTextEdit(&parent) {
         connect(this, &QPlainTextEdit::textChanged, this, [this, &control, &input] {
             input.Run([this, &control] {
-                (void)control.Set("Text", toPlainText().replace(QChar('\n'), "\r\n").toStdString());
+                (void)control.Set(Member::Text,
+                                  toPlainText().replace(QChar('\n'), "\r\n").toStdString());
             });
         });
     }
@@ -73,19 +75,20 @@ public:
     }
     void Apply(Control& model, unsigned aspects) override {
         if ((aspects & aspect::kText) != 0) {
-            QString shown = TextOf(model, "Text").replace("\r\n", "\n").replace(QChar('\r'), "\n");
+            QString shown =
+                TextOf(model, Member::Text).replace("\r\n", "\n").replace(QChar('\r'), "\n");
             if (toPlainText() != shown) setPlainText(shown);
         }
         if ((aspects & aspect::kLook) != 0) {
             // ScrollBars 0 none, 1 horizontal, 2 vertical, 3 both; without a horizontal bar
             // the lines wrap at the box's edge.
-            const auto bars = numbers::Rounded<int>(model.Number("ScrollBars")).value_or(0);
+            const auto bars = numbers::Rounded<int>(model.Number(Member::ScrollBars)).value_or(0);
             const bool across = (bars & 1) != 0;
             const bool down = (bars & 2) != 0;
             setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
             setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
             setLineWrapMode(across ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-            setReadOnly(model.Flag("Locked"));
+            setReadOnly(model.Flag(Member::Locked));
         }
     }
 };
@@ -118,15 +121,15 @@ public:
     bool Lightweight() const override { return true; }
     void Apply(Control& model, unsigned aspects) override {
         if ((aspects & aspect::kCaption) != 0) {
-            const QString caption = TextOf(model, "Caption");
+            const QString caption = TextOf(model, Member::Caption);
             setText(WithoutMnemonic(caption));
             mnemonic_->setKey(QKeySequence::mnemonic(caption));
         }
         if ((aspects & aspect::kLook) != 0) {
             setAlignment(Horizontal(model) | Qt::AlignTop);
             // BorderStyle 1: a single sunken line.
-            setFrameStyle(model.Number("BorderStyle") == 1 ? QFrame::Panel | QFrame::Sunken
-                                                           : QFrame::NoFrame);
+            setFrameStyle(model.Number(Member::BorderStyle) == 1 ? QFrame::Panel | QFrame::Sunken
+                                                                 : QFrame::NoFrame);
             setLineWidth(1);
         }
     }
@@ -143,8 +146,9 @@ public:
         connect(this, &QListWidget::itemSelectionChanged, this, [this, &control, &input] {
             const QList<QListWidgetItem*> selected = selectedItems();
             const int row = selected.isEmpty() ? -1 : this->row(selected.front());
-            input.Run(
-                [&control, row] { (void)control.Set("ListIndex", static_cast<double>(row)); });
+            input.Run([&control, row] {
+                (void)control.Set(Member::ListIndex, static_cast<double>(row));
+            });
         });
     }
 
@@ -162,7 +166,7 @@ public:
             clear();
             for (const std::string& text : items) addItem(QString::fromStdString(text));
         }
-        const auto row = static_cast<int>(model.Number("ListIndex"));
+        const auto row = static_cast<int>(model.Number(Member::ListIndex));
         if (row < 0)
             clearSelection();
         else if (!item(row)->isSelected())
@@ -173,7 +177,7 @@ public:
 }  // namespace
 
 ControlFace* Text(Control& control, QWidget& parent, ViewInput& input) {
-    if (control.Flag("MultiLine")) return new MultiLineTextFace(control, parent, input);
+    if (control.Flag(Member::MultiLine)) return new MultiLineTextFace(control, parent, input);
     return new LineTextFace(control, parent, input);
 }
 

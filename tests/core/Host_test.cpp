@@ -322,6 +322,79 @@ TEST_F(HostTest, TheTypedPathHonoursFailuresTheHostsRulesAndTellsTheObserver) {
     host.SetObserver(nullptr);
 }
 
+// Member by member, on every kind of object a pass meets (computed sizes, flags, texts, an array
+// member, a removed control, an injected failure): the same number, or the same error.
+TEST_F(HostTest, TypedNumbersReadWhatTheGeneralAccessReads) {
+    SizeForm(6000, 4000);
+    (void)form.Set("ScaleMode", 3.0);
+    Control& check = Add(ControlKind::CheckBox, "chkA", 0, 0, 1000, 0);
+    Control& picture = Add(ControlKind::PictureBox, "picA", 0, 0, 3000, 2000);
+    Control& list = Add(ControlKind::ListBox, "lstA", 0, 0, 1000, 1000);
+    Control& member = *form.AddControl({ControlKind::Line, "linA", std::int16_t{3}, nullptr, {}});
+    Control& gone = Add(ControlKind::TextBox, "txtGone", 0, 0, 100, 100);
+    form.RemoveControl(gone);
+    picture.FailProperty("ScaleHeight", HostError::InvalidValue);
+    const Object* objects[] = {&form, &check, &picture, &list, &member, &gone, &host.GetScreen()};
+    for (const Object* object : objects) {
+        for (std::size_t at = 0; at < kMemberCount; ++at) {
+            const auto property = static_cast<Member>(at);
+            const Result<Value> general = object->Get(property);
+            const Result<double> typed = object->GetNumber(property);
+            const std::optional<double> number = general ? AsNumber(general.value()) : std::nullopt;
+            const HostError expected = !general ? general.error()
+                                       : number ? HostError::None
+                                                : HostError::TypeMismatch;
+            EXPECT_EQ(typed.error(), expected) << object->TypeName() << "." << MemberName(property);
+            if (typed && number) {
+                EXPECT_EQ(typed.value(), *number)
+                    << object->TypeName() << "." << MemberName(property);
+            }
+        }
+    }
+}
+
+// Two controls of a kind, one written through the general access and one through the typed
+// path, member by member and value by value: the same outcome, and the same value read back.
+TEST_F(HostTest, TypedWritesAndMovesDoWhatTheGeneralAccessDoes) {
+    constexpr double kNumbers[] = {-2, 0, 1, 300.5};
+    constexpr std::array<double, 4> kPlaces[] = {{1, 2, 3, 4}, {5, 6, -1, 4}, {7, 8, 9, -2}};
+    const ControlKind kinds[] = {
+        ControlKind::CheckBox, ControlKind::PictureBox, ControlKind::TextBox,   ControlKind::Line,
+        ControlKind::Timer,    ControlKind::ListBox,    ControlKind::VScrollBar};
+    // Their names differ, as they must; everything else is read back alike.
+    auto expectSame = [](const Control& general, const Control& typed, Member property) {
+        if (property == Member::Name) return;
+        const Result<Value> a = general.Get(property);
+        const Result<Value> b = typed.Get(property);
+        EXPECT_EQ(a.error(), b.error()) << MemberName(property);
+        if (a && b) {
+            EXPECT_TRUE(a.value() == b.value()) << MemberName(property);
+        }
+    };
+    for (ControlKind kind : kinds) {
+        const std::string name(KindTypeName(kind));
+        Control& general = *form.AddControl({kind, "gen" + name, std::nullopt, nullptr, {}});
+        Control& typed = *form.AddControl({kind, "typ" + name, std::nullopt, nullptr, {}});
+        SCOPED_TRACE(name);
+        for (std::size_t at = 0; at < kMemberCount; ++at) {
+            const auto property = static_cast<Member>(at);
+            for (double number : kNumbers) {
+                EXPECT_EQ(general.Set(property, number).error(),
+                          typed.SetNumber(property, number).error())
+                    << MemberName(property) << " = " << number;
+                expectSame(general, typed, property);
+            }
+        }
+        for (const auto& place : kPlaces) {
+            const std::array<Value, 4> args{place[0], place[1], place[2], place[3]};
+            EXPECT_EQ(general.Call(Member::Move, args).error(),
+                      typed.MoveTo(place[0], place[1], place[2], place[3]).error());
+            for (Member property : {Member::Left, Member::Top, Member::Width, Member::Height})
+                expectSame(general, typed, property);
+        }
+    }
+}
+
 TEST_F(HostTest, KindTestsMatchTheTypeNames) {
     Control& tab = Add(ControlKind::SSTab, "tabA", 0, 0, 3000, 2000);
     Control& other = *form.AddControl({ControlKind::Other, "tabB", std::nullopt, nullptr, "SSTab"});
