@@ -234,6 +234,8 @@ public:
             lines_.push_back(line);
             start = end + 1;
         }
+        // The line break that ends the last line begins no line of its own.
+        if (lines_.size() > 1 && text.ends_with('\n')) lines_.pop_back();
     }
 
     std::optional<FormDescription> Read();
@@ -358,13 +360,10 @@ bool Reader::ReadBlocks(std::size_t& at, RawBlock& root) {
             if (block.isGroup)
                 return Fail(line, "Begin inside BeginProperty " + block.kind + " (line " +
                                       std::to_string(block.line) + ")");
-            if (open.size() > kMaxFormNesting)
+            if (open.size() > kMaxFormNesting + 1)
                 return Fail(line, "controls nested deeper than " + std::to_string(kMaxFormNesting) +
                                       " levels");
             if (open.size() == 1) {
-                if (!root.children.empty())
-                    return Fail(line, "a second form in the file (the first begins on line " +
-                                          std::to_string(root.children.front()->line) + ")");
                 if (!SameWord(kind, "VB.Form") && !SameWord(kind, "VB.MDIForm"))
                     return Fail(line, "not a form file: it describes a " + std::string(kind));
             }
@@ -416,7 +415,7 @@ bool Reader::ReadBlocks(std::size_t& at, RawBlock& root) {
                 "the file ends inside " +
                     (unclosed.isGroup ? "BeginProperty " + unclosed.kind
                                       : "Begin " + unclosed.kind + " " + unclosed.name) +
-                    " (line " + std::to_string(unclosed.line) + "): it is truncated or a " +
+                    " (line " + std::to_string(unclosed.line) + "): it is truncated or an " +
                     (unclosed.isGroup ? "EndProperty" : "End") + " is missing");
 }
 
