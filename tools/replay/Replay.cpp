@@ -29,7 +29,7 @@ int ReplayText(std::string_view text, const std::string& fileName, std::ostream&
     }
     std::string error;
     std::optional<Scenario> scenario =
-        ParseScenario(text, name, std::filesystem::path(fileName).parent_path(), error);
+        ParseScenario(text, name, error, std::filesystem::path(fileName).parent_path());
     if (!scenario) {
         err << error << '\n';
         return kBadScenario;

@@ -753,7 +753,7 @@ bool Parser::ParseFormName(const Json& node, const std::string& at, std::string&
 }  // namespace
 
 std::optional<Scenario> ParseScenario(std::string_view text, const std::string& fileName,
-                                      const std::filesystem::path& folder, std::string& error) {
+                                      std::string& error, const std::filesystem::path& folder) {
     JsonDocument document(text);
     if (!document.Ok()) {
         error = fileName + ": malformed JSON at " + document.Error();

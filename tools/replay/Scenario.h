@@ -154,6 +154,6 @@ struct Scenario {
 // file's). On failure gives nothing and sets `error` to one line naming `fileName`, the line, the
 // step or declaration, and what is wrong (for a form file, its own name, line and fault).
 std::optional<Scenario> ParseScenario(std::string_view text, const std::string& fileName,
-                                      const std::filesystem::path& folder, std::string& error);
+                                      std::string& error, const std::filesystem::path& folder = {});
 
 }  // namespace belvo::replay
