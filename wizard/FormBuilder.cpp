@@ -65,7 +65,6 @@ Form* BuildForm(Host& host, const FormDescription& description, std::string& err
         (void)form->Set(Member::BorderStyle, static_cast<double>(*description.borderStyle));
     if (description.mdiChild) (void)form->Set(Member::MDIChild, true);
     if (description.caption) (void)form->Set(Member::Caption, *description.caption);
-    SetFont(*form, description.font);
     // The file gives the inner size; the outer one adds the frame the border style has.
     const bool framed = description.mdiForm || description.borderStyle.value_or(2) != 0;
     const auto outer = [&](const std::optional<double>& inner, const std::optional<double>& whole,
