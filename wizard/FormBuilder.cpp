@@ -1,5 +1,8 @@
 #include "wizard/FormBuilder.h"
 
+#include <optional>
+#include <utility>
+
 #include "host/Metrics.h"
 
 namespace belvo {
@@ -20,14 +23,26 @@ void SetIfGiven(Object& object, Member member, const std::optional<double>& valu
     if (value) (void)object.Set(member, *value);
 }
 
-bool BuildControls(Form& form, Object* container, const std::vector<ControlDescription>& controls,
-                   std::string& error) {
+std::optional<double> Shifted(const std::optional<double>& value, double by) {
+    if (!value) return value;
+    return *value + by;
+}
+
+// Where the controls of one block go: the host container, and how far the block lies inside it
+// (a kind the host does not take as a container passes its contents on to its own container).
+struct Placement {
+    Object* container = nullptr;  // nullptr: the form
+    double left = 0, top = 0;
+};
+
+bool BuildControls(Form& form, const Placement& placement,
+                   const std::vector<ControlDescription>& controls, std::string& error) {
     for (const ControlDescription& description : controls) {
         const std::string typeName = TypeNameOfKind(description.kindName);
         // A menu has no place on the form, nor do the items under it.
         if (typeName == "Menu") continue;
         const ControlSpec spec{KindOfTypeName(typeName), description.name, description.index,
-                               container, typeName};
+                               placement.container, typeName};
         Control* control = form.AddControl(spec);
         if (control == nullptr) {
             error = "line " + std::to_string(description.line) + ": the host refuses " +
@@ -36,16 +51,27 @@ bool BuildControls(Form& form, Object* container, const std::vector<ControlDescr
                                       : " (its name is taken)");
             return false;
         }
-        const std::pair<Member, const std::optional<double>*> places[] = {
-            {Member::Left, &description.left},   {Member::Top, &description.top},
-            {Member::Width, &description.width}, {Member::Height, &description.height},
-            {Member::X1, &description.x1},       {Member::Y1, &description.y1},
-            {Member::X2, &description.x2},       {Member::Y2, &description.y2}};
-        for (const auto& [member, value] : places) SetIfGiven(*control, member, *value);
+        const double dx = placement.left;
+        const double dy = placement.top;
+        const std::pair<Member, std::optional<double>> places[] = {
+            {Member::Left, Shifted(description.left, dx)},
+            {Member::Top, Shifted(description.top, dy)},
+            {Member::Width, description.width},
+            {Member::Height, description.height},
+            {Member::X1, Shifted(description.x1, dx)},
+            {Member::Y1, Shifted(description.y1, dy)},
+            {Member::X2, Shifted(description.x2, dx)},
+            {Member::Y2, Shifted(description.y2, dy)}};
+        for (const auto& [member, value] : places) SetIfGiven(*control, member, value);
         if (description.caption) (void)control->Set(Member::Caption, *description.caption);
         if (description.text) (void)control->Set(Member::Text, *description.text);
         SetFont(*control, description.font);
-        if (!BuildControls(form, control, description.controls, error)) return false;
+        const Placement inner =
+            IsContainerKind(control->Kind())
+                ? Placement{control, 0, 0}
+                : Placement{placement.container, dx + description.left.value_or(0),
+                            dy + description.top.value_or(0)};
+        if (!BuildControls(form, inner, description.controls, error)) return false;
     }
     return true;
 }
@@ -76,7 +102,7 @@ Form* BuildForm(Host& host, const FormDescription& description, std::string& err
                outer(description.clientWidth, description.width, metrics::kFrameWidth));
     SetIfGiven(*form, Member::Height,
                outer(description.clientHeight, description.height, metrics::kFrameHeight));
-    if (!BuildControls(*form, nullptr, description.controls, error)) return nullptr;
+    if (!BuildControls(*form, Placement{}, description.controls, error)) return nullptr;
     return form;
 }
 

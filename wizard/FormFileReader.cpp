@@ -139,6 +139,12 @@ bool DecodeText(std::string_view bytes, const std::string& fileName, std::string
     if (utf8Mark) bytes.remove_prefix(3);
     for (std::size_t at = 0; at < bytes.size(); ++at) {
         const auto byte = static_cast<unsigned char>(bytes[at]);
+        // A carriage return only ever ends a line, before its line feed.
+        if (byte == '\r' && (at + 1 == bytes.size() || bytes[at + 1] != '\n')) {
+            error = fileName + ":" + std::to_string(LineAt(bytes, at)) +
+                    ": a carriage return without a line feed; a form file's lines end in both";
+            return false;
+        }
         if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r') {
             error = fileName + ":" + std::to_string(LineAt(bytes, at)) + ": byte " +
                     ByteText(byte) + " is no text: the file is binary, not a form file";

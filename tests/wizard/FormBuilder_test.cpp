@@ -57,12 +57,17 @@ Begin VB.Form frmOrders
       End
    End
    Begin MSComctlLib.Toolbar tbrMain
-      Left = 0
+      Left = 50
+      Top = 70
       Width = 6000
       Height = 420
       BeginProperty Font {0BE35203-8F91-11CE-9DE3-00AA004BB851}
          Size = 12
       EndProperty
+      Begin VB.ComboBox cboZoom
+         Left = 100
+         Top = 30
+      End
    End
    Begin VB.Line linA
       X1 = 1
@@ -87,7 +92,7 @@ TEST_F(FormBuilderTest, BuildsEveryControlInItsContainerWithPlaceCaptionFontAndI
     EXPECT_EQ(Number(*form, "ScaleHeight"), 4000);
 
     // The menu has no place on the form and is left out.
-    ASSERT_EQ(form->Controls().size(), 4U);
+    ASSERT_EQ(form->Controls().size(), 5U);
     Control* frame = form->ControlNamed("fraShip");
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->Kind(), ControlKind::Frame);
@@ -113,6 +118,14 @@ TEST_F(FormBuilderTest, BuildsEveryControlInItsContainerWithPlaceCaptionFontAndI
     EXPECT_TRUE(toolbar->IsA("Toolbar"));
     EXPECT_EQ(Number(*toolbar, "Width"), 6000);
     EXPECT_EQ(Number(*toolbar, "FontSize"), 12);
+
+    // The host takes no toolbar as a container: what it holds goes to the form, where it was.
+    Control* combo = form->ControlNamed("cboZoom");
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->Container(), form);
+    EXPECT_EQ(combo->TypeName(), "ComboBox");
+    EXPECT_EQ(Number(*combo, "Left"), 150);
+    EXPECT_EQ(Number(*combo, "Top"), 100);
 
     Control* line = form->ControlNamed("linA");
     ASSERT_NE(line, nullptr);

@@ -225,6 +225,8 @@ const BadForm kBadForms[] = {
     {"EndsBeforeTheForm", "VERSION 5.00\n", "t.frm:1: the file ends before its Begin VB.Form"},
     {"Binary", std::string("VERSION 5.00\n\0\x01\x02", 16),
      "t.frm:2: byte 0x00 is no text: the file is binary, not a form file"},
+    {"LoneCarriageReturn", "VERSION 5.00\rBegin VB.Form frmT\r\nEnd\r\n",
+     "t.frm:1: a carriage return without a line feed; a form file's lines end in both"},
     {"Utf16", "\xFF\xFEV\0E\0",
      "t.frm: the file is UTF-16 text; a form file is saved in the "
      "Windows code page (ANSI)"},
