@@ -33,7 +33,6 @@
 namespace belvo {
 namespace {
 
-
 // ---- Message box -------------------------------------------------------------------------------
 
 constexpr std::int16_t kOk = 1;
