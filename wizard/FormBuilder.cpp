@@ -65,6 +65,7 @@ bool BuildControls(Form& form, const Placement& placement,
         for (const auto& [member, value] : places) SetIfGiven(*control, member, value);
         if (description.caption) (void)control->Set(Member::Caption, *description.caption);
         if (description.text) (void)control->Set(Member::Text, *description.text);
+        if (description.visible) (void)control->Set(Member::Visible, *description.visible);
         SetFont(*control, description.font);
         const Placement inner =
             IsContainerKind(control->Kind())

@@ -30,6 +30,7 @@ struct ControlDescription {
     std::optional<double> x1, y1, x2, y2;  // lines
     std::optional<std::string> caption;
     std::optional<std::string> text;
+    std::optional<bool> visible;
     std::optional<FontDescription> font;
     std::vector<ControlDescription> controls;  // those it contains, in the file's order
 };

@@ -750,7 +750,8 @@ bool Reader::DescribeControls(const RawBlock& parent, const Scale& scale,
         if (!Integer<std::int16_t>(block, "Index", 0, std::numeric_limits<std::int16_t>::max(),
                                    control.index) ||
             !CheckNames(control) || !Text(block, "Caption", control.caption) ||
-            !Text(block, "Text", control.text) || !DescribeFont(block, control.font))
+            !Text(block, "Text", control.text) || !Boolean(block, "Visible", control.visible) ||
+            !DescribeFont(block, control.font))
             return false;
         const bool placed =
             line ? place("X1", false, false, control.x1) && place("Y1", true, false, control.y1) &&
@@ -775,13 +776,17 @@ bool Reader::DescribeControls(const RawBlock& parent, const Scale& scale,
     return true;
 }
 
+std::string TooLarge(const std::string& fileName, std::uintmax_t size) {
+    return fileName + ": the file is " + std::to_string(size) + " bytes; a form file is at most " +
+           std::to_string(kMaxFormFileBytes) + " bytes";
+}
+
 }  // namespace
 
 std::optional<FormDescription> ParseFormFile(std::string_view text, const std::string& fileName,
                                              std::string& error) {
     if (text.size() > kMaxFormFileBytes) {
-        error = fileName + ": the file is " + std::to_string(text.size()) +
-                " bytes; a form file is at most " + std::to_string(kMaxFormFileBytes) + " bytes";
+        error = TooLarge(fileName, text.size());
         return std::nullopt;
     }
     std::string decoded;
@@ -805,8 +810,7 @@ std::optional<FormDescription> ReadFormFile(const std::filesystem::path& path,
     }
     const std::uintmax_t size = std::filesystem::file_size(path, failed);
     if (!failed && size > kMaxFormFileBytes) {
-        error = fileName + ": the file is " + std::to_string(size) +
-                " bytes; a form file is at most " + std::to_string(kMaxFormFileBytes) + " bytes";
+        error = TooLarge(fileName, size);
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);

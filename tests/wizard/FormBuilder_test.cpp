@@ -67,6 +67,7 @@ Begin VB.Form frmOrders
       Begin VB.ComboBox cboZoom
          Left = 100
          Top = 30
+         Visible = 0   'False
       End
    End
    Begin VB.Line linA
@@ -124,6 +125,8 @@ TEST_F(FormBuilderTest, BuildsEveryControlInItsContainerWithPlaceCaptionFontAndI
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->Container(), form);
     EXPECT_EQ(combo->TypeName(), "ComboBox");
+    EXPECT_EQ(Number(*combo, "Visible"), 0);
+    EXPECT_EQ(Number(*option, "Visible"), -1);
     EXPECT_EQ(Number(*combo, "Left"), 150);
     EXPECT_EQ(Number(*combo, "Top"), 100);
 
