@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 
@@ -27,7 +28,8 @@ int ReplayText(std::string_view text, const std::string& fileName, std::ostream&
         return PlayWizard(document, name, out, err);
     }
     std::string error;
-    std::optional<Scenario> scenario = ParseScenario(text, name, error);
+    std::optional<Scenario> scenario =
+        ParseScenario(text, name, error, std::filesystem::path(fileName).parent_path());
     if (!scenario) {
         err << error << '\n';
         return kBadScenario;

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <set>
 
 #include "tools/replay/JsonDocument.h"
 #include "tools/replay/MessageText.h"
+#include "wizard/FormFileReader.h"
 
 namespace belvo::replay {
 namespace {
@@ -61,8 +63,9 @@ std::optional<std::int16_t> IndexOf(const Json& node) {
 
 class Parser {
 public:
-    Parser(const JsonDocument& document, const std::string& fileName)
-        : document_(document), fileName_(fileName) {}
+    Parser(const JsonDocument& document, const std::string& fileName,
+           const std::filesystem::path& folder)
+        : document_(document), fileName_(fileName), folder_(folder) {}
 
     std::optional<Scenario> Parse();
     const std::string& Error() const { return error_; }
@@ -85,6 +88,9 @@ private:
     bool ParseInstances(const Json& root, Scenario& scenario);
     void CollectCreated(const Json& actions);
     bool ParseForm(const Json& node, const std::string& at, FormDecl& form);
+    bool ParseResizeHandler(const Json& node, const std::string& at, FormDecl& form);
+    bool ParseFormFileDecl(const Json& node, const std::string& at, FormDecl& form);
+    bool ReadFormFileOf(const std::string& frmAt, FormDecl& form);
     bool ParseControl(const Json& node, const std::string& at, ControlDecl& control);
     bool ParseProperties(const Json& node, const std::string& at,
                          std::vector<PropertyValue>& properties);
@@ -127,7 +133,8 @@ private:
 
     const JsonDocument& document_;
     const std::string& fileName_;
-    std::string context_;  // "step 3: ", "form 'Form1': ", ...
+    const std::filesystem::path& folder_;  // where form files are read from
+    std::string context_;                  // "step 3: ", "form 'Form1': ", ...
     std::set<std::string, std::less<>> instanceNames_;
     std::set<std::string, std::less<>> formNames_;
     std::string error_;
@@ -292,8 +299,9 @@ void Parser::CollectCreated(const Json& actions) {
 bool Parser::ParseForm(const Json& node, const std::string& at, FormDecl& form) {
     form.line = document_.LineOf(at);
     context_.clear();
-    if (!Expect(node.is_object(), at, "a form is an object, not " + KindOf(node)) ||
-        !Expect(node.contains("name"), at, "a form needs a \"name\"") ||
+    if (!Expect(node.is_object(), at, "a form is an object, not " + KindOf(node))) return false;
+    if (node.contains("frm")) return ParseFormFileDecl(node, at, form);
+    if (!Expect(node.contains("name"), at, "a form needs a \"name\" (or an \"frm\" file)") ||
         !Name(node["name"], ChildPointer(at, "name"), "the form's name", form.name))
         return false;
     context_ = "form " + Quoted(form.name) + ": ";
@@ -306,15 +314,8 @@ bool Parser::ParseForm(const Json& node, const std::string& at, FormDecl& form) 
             return false;
         form.mdiForm = node["mdi"].get<bool>();
     }
-    if (node.contains("resizeHandler")) {
-        const std::string handlerAt = ChildPointer(at, "resizeHandler");
-        if (!Name(node["resizeHandler"], handlerAt, "resizeHandler", form.resizeHandler) ||
-            !Expect(instanceNames_.contains(form.resizeHandler), handlerAt,
-                    "resizeHandler " + Quoted(form.resizeHandler) +
-                        " is no instance of this scenario (list it under \"instances\")"))
-            return false;
-    }
-    if (!ParseProperties(node, at, form.properties)) return false;
+    if (!ParseResizeHandler(node, at, form) || !ParseProperties(node, at, form.properties))
+        return false;
     if (!node.contains("controls")) return true;
     const std::string controlsAt = ChildPointer(at, "controls");
     const Json& controls = node["controls"];
@@ -324,6 +325,38 @@ bool Parser::ParseForm(const Json& node, const std::string& at, FormDecl& form) 
         if (!ParseControl(controls[i], ChildPointer(controlsAt, i), form.controls.emplace_back()))
             return false;
     }
+    return true;
+}
+
+bool Parser::ParseResizeHandler(const Json& node, const std::string& at, FormDecl& form) {
+    if (!node.contains("resizeHandler")) return true;
+    const std::string handlerAt = ChildPointer(at, "resizeHandler");
+    return Name(node["resizeHandler"], handlerAt, "resizeHandler", form.resizeHandler) &&
+           Expect(instanceNames_.contains(form.resizeHandler), handlerAt,
+                  "resizeHandler " + Quoted(form.resizeHandler) +
+                      " is no instance of this scenario (list it under \"instances\")");
+}
+
+// A form file in place of the form's name and controls; its properties, when given, are set
+// after the file's.
+bool Parser::ParseFormFileDecl(const Json& node, const std::string& at, FormDecl& form) {
+    const std::string frmAt = ChildPointer(at, "frm");
+    return KnownKeys(node, at, {"note", "frm", "resizeHandler"}, true) &&
+           Text(node["frm"], frmAt, "frm", form.frm) &&
+           Expect(!form.frm.empty(), frmAt, "frm names a form file: a path, not \"\"") &&
+           ReadFormFileOf(frmAt, form) && ParseResizeHandler(node, at, form) &&
+           ParseProperties(node, at, form.properties);
+}
+
+bool Parser::ReadFormFileOf(const std::string& frmAt, FormDecl& form) {
+    std::string fault;
+    form.description = ReadFormFile(folder_ / form.frm, Escaped(form.frm), fault);
+    if (!form.description) return Fail(frmAt, fault);
+    form.name = form.description->name;
+    form.mdiForm = form.description->mdiForm;
+    context_ = "form " + Quoted(form.name) + ": ";
+    if (!Expect(!formNames_.contains(form.name), frmAt, "a second form of that name")) return false;
+    formNames_.insert(form.name);
     return true;
 }
 
@@ -720,13 +753,13 @@ bool Parser::ParseFormName(const Json& node, const std::string& at, std::string&
 }  // namespace
 
 std::optional<Scenario> ParseScenario(std::string_view text, const std::string& fileName,
-                                      std::string& error) {
+                                      std::string& error, const std::filesystem::path& folder) {
     JsonDocument document(text);
     if (!document.Ok()) {
         error = fileName + ": malformed JSON at " + document.Error();
         return std::nullopt;
     }
-    Parser parser(document, fileName);
+    Parser parser(document, fileName, folder);
     std::optional<Scenario> scenario = parser.Parse();
     if (!scenario) error = parser.Error();
     return scenario;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "tools/replay/Members.h"
+#include "wizard/FormDescription.h"
 
 // A scenario as plain data: the desktop, the forms with their controls, the CBelvo instances
 // and the steps, checked for everything that can be checked before anything runs. Objects are
@@ -49,6 +51,10 @@ struct ControlDecl {
 struct FormDecl {
     std::size_t line = 0;
     std::string name;
+    // A form declared by a form file: its path as written (relative to the scenario file), and
+    // what the file holds.
+    std::string frm;
+    std::optional<FormDescription> description;
     bool mdiForm = false;
     // The instance whose Resize the form's Resize event calls (its Form_Resize), or empty.
     std::string resizeHandler;
@@ -144,9 +150,10 @@ struct Scenario {
     std::vector<Step> steps;
 };
 
-// Parses a scenario file's text. On failure gives nothing and sets `error` to one line naming
-// `fileName`, the line, the step or declaration, and what is wrong.
+// Parses a scenario file's text, reading the form files it names from `folder` (the scenario
+// file's). On failure gives nothing and sets `error` to one line naming `fileName`, the line, the
+// step or declaration, and what is wrong (for a form file, its own name, line and fault).
 std::optional<Scenario> ParseScenario(std::string_view text, const std::string& fileName,
-                                      std::string& error);
+                                      std::string& error, const std::filesystem::path& folder = {});
 
 }  // namespace belvo::replay

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/replay/MessageText.h"
+#include "wizard/FormBuilder.h"
 
 namespace belvo::replay {
 namespace {
@@ -25,8 +26,16 @@ bool World::Build(const Scenario& scenario, const std::string& fileName) {
 
     for (const FormDecl& decl : scenario.forms) {
         SetContext(fileName + ":" + std::to_string(decl.line) + ": form '" + decl.name + "': ");
-        Form* form = decl.mdiForm ? host_.AddMDIForm(decl.name) : host_.AddForm(decl.name);
-        if (form == nullptr) return Fail("a program has one MDI form only");
+        Form* form = nullptr;
+        if (decl.description) {
+            std::string refused;
+            form = BuildForm(host_, *decl.description, refused);
+            if (form == nullptr) return Fail(Escaped(decl.frm) + ": " + refused);
+            created_.insert(created_.end(), form->Controls().begin(), form->Controls().end());
+        } else {
+            form = decl.mdiForm ? host_.AddMDIForm(decl.name) : host_.AddForm(decl.name);
+            if (form == nullptr) return Fail("a program has one MDI form only");
+        }
         forms_.push_back(form);
         for (const PropertyValue& property : decl.properties) {
             Value value;
