@@ -166,15 +166,8 @@ TEST_P(ClearAfterThePath, ResetsEveryPanelsAnswersAndKeepsThePanelAndItsButtons)
     const std::string empty = C("imgNoImage").Text("Picture");
     for (int cell = 0; cell < 9; ++cell)
         EXPECT_EQ(C("imgPosition(" + std::to_string(cell) + ")").Text("Picture"), empty) << cell;
-    Control& desk = C("imgDeskTop");
-    Control& form = C("imgForm");
-    EXPECT_TRUE(form.Flag("Visible"));
-    EXPECT_EQ(
-        form.Number("Left"),
-        desk.Number("Left") + static_cast<long>(desk.Number("Width") - form.Number("Width")) / 2);
-    EXPECT_EQ(
-        form.Number("Top"),
-        desk.Number("Top") + static_cast<long>(desk.Number("Height") - form.Number("Height")) / 2);
+    EXPECT_TRUE(C("imgForm").Flag("Visible"));
+    ExpectSmallFormInTheDesktopsMiddle();
 
     // The size panel: Original, unfrozen white boxes that follow the window, Set not pressable.
     EXPECT_FALSE(wizard.SizeSet());
