@@ -208,7 +208,7 @@ void PlacementPanels::cmdReset_Click() {
     const auto down = HalfOf(Number("imgDeskTop", "Height") - Number(kSmallForm, "Height"));
     if (across) Set(kSmallForm, "Left", Number("imgDeskTop", "Left") + *across);
     if (down) Set(kSmallForm, "Top", Number("imgDeskTop", "Top") + *down);
-    // 5.
+    // 5. The instance records the place, so that a resize of the window keeps it.
     RecordSmallForm();
 }
 

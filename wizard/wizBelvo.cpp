@@ -308,7 +308,7 @@ void wizBelvo::cmdClear_Click() {
             for (auto item = static_cast<int>(list->Number("ListCount")) - 1; item >= 0; --item)
                 (void)list->Call("RemoveItem", {static_cast<double>(item)});
     }
-    // 5.
+    // 5. No row was ever added: the next Add starts the rows again at 0.
     listEditors_.Forget();
     // 6. The small form back on the desktop picture.
     cmdReset_Click();
@@ -333,7 +333,7 @@ void wizBelvo::cmdClear_Click() {
     // 10. Fonts follow the form by default.
     Set("optFontSize(0)", "Value", true);
     optFontSize_Click(0);
-    // 11.
+    // 11. No per-control fonts and no auto-font-size switch on the developer's form.
     Set("chkCustomFont", "Value", 0.0);
     Set("chkAutoResize", "Value", 0.0);
     Set("lblAutoFontInst", "Caption", empty);

@@ -1,6 +1,7 @@
 #include "host/qt/ControlWidget.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <array>
 #include <string_view>
 
@@ -22,24 +23,34 @@ constexpr unsigned kFaceAspects =
 struct FontSubstitute {
     std::string_view hostName;
     std::array<const char*, 2> families;
+    // The substitute's size for one point of the host's font, regular and bold.
+    double scale, boldScale;
 };
 
 // The host's usual fonts are rarely on a Linux desktop. Each stands in by a font of a similar
-// width, so that captions fit where the form's author made room for them.
+// width, drawn a little smaller where it is wider, so that captions fit where the form's author
+// made room for them. At the host's own size even the condensed sans serif needs a line more
+// for a wrapped caption (the wizard's files reminder ran out of its label's bottom), and more
+// so in bold (the finish panel's congratulation took a fourth line, over the label below it).
 constexpr auto kSubstitutes = std::to_array<FontSubstitute>({
-    {"MS Sans Serif", {"DejaVu Sans Condensed", "DejaVu Sans"}},
-    {"Courier New", {"DejaVu Sans Mono", "Monospace"}},
-    {"Times New Roman", {"DejaVu Serif", "Serif"}},
+    {"MS Sans Serif", {"DejaVu Sans Condensed", "DejaVu Sans"}, 0.9, 0.85},
+    {"Courier New", {"DejaVu Sans Mono", "Monospace"}, 1.0, 1.0},
+    {"Times New Roman", {"DejaVu Serif", "Serif"}, 1.0, 1.0},
 });
 
 QFont HostFont(const std::string& name, double size, bool bold) {
     QStringList families{QString::fromStdString(name)};
+    double scale = 1.0;
     for (const FontSubstitute& substitute : kSubstitutes)
-        if (substitute.hostName == name)
+        if (substitute.hostName == name) {
             for (const char* family : substitute.families) families << QString::fromLatin1(family);
+            // Where the host's own font is installed it is drawn at its own size.
+            if (!QFontDatabase::hasFamily(families.front()))
+                scale = bold ? substitute.boldScale : substitute.scale;
+        }
     QFont font;
     font.setFamilies(families);
-    font.setPointSizeF(size);
+    font.setPointSizeF(size * scale);
     font.setBold(bold);
     return font;
 }

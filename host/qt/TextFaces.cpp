@@ -113,6 +113,9 @@ public:
         : Filled(&parent), mnemonic_(new QShortcut(this)) {
         setTextFormat(Qt::PlainText);
         setWordWrap(true);
+        // The host draws a bordered caption right inside its border; Qt would indent it by half
+        // an "x" and leave a wrapped caption a line short of room.
+        setIndent(0);
         connect(mnemonic_, &QShortcut::activated, this,
                 [&control, &input] { input.FocusAfter(control); });
     }

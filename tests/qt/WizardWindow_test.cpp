@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -169,6 +170,23 @@ TEST_F(WizardOnQt, ACodeBoxShowsItsLinesInAFixedPitchFontAndCopyPutsTheHostsLine
     ASSERT_NE(copy, nullptr);
     QTest::mouseClick(copy, Qt::LeftButton);
     EXPECT_EQ(QApplication::clipboard()->text(), text);
+}
+
+// The finish panel's places were made for the host's narrow sans serif. In its substitute the
+// congratulation took a fourth line, over the files reminder below it, and the reminder's last
+// line fell out of its label.
+TEST_F(WizardOnQt, TheFinishPanelsCongratulationAndFilesReminderFitTheirPlaces) {
+    ProgramRun run;
+    // All Resize: panels 3 to 6, the code for a new form, then the finish.
+    for (int next = 0; next < 6; ++next) run.Window().ControlNamed("cmdNext")->Raise("Click");
+    run.Flush();
+    auto* finish = run.Widget<QLabel>("lblFinish");
+    auto* files = run.Widget<QLabel>("Label8");
+    ASSERT_NE(finish, nullptr);
+    ASSERT_NE(files, nullptr);
+    ASSERT_TRUE(finish->isVisible());
+    EXPECT_LE(finish->heightForWidth(finish->width()), files->y() - finish->y());
+    EXPECT_LE(files->heightForWidth(files->width()), files->height());
 }
 
 // The small form dragged with the mouse: its outline follows the pointer, and where it is released

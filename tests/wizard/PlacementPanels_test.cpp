@@ -161,14 +161,7 @@ TEST_F(PlacementPanels, ResetEmptiesEveryCellAndCentresTheSmallFormOnTheDesktop)
     ASSERT_TRUE(Drag("imgForm", "imgPosition(6)"));
     Click("cmdReset");
     ExpectOneHolder(-1);
-    Control& desk = C("imgDeskTop");
-    Control& form = C("imgForm");
-    EXPECT_EQ(
-        form.Number("Left"),
-        desk.Number("Left") + static_cast<long>(desk.Number("Width") - form.Number("Width")) / 2);
-    EXPECT_EQ(
-        form.Number("Top"),
-        desk.Number("Top") + static_cast<long>(desk.Number("Height") - form.Number("Height")) / 2);
+    ExpectSmallFormInTheDesktopsMiddle();
 }
 
 // The window's instance records each new place of the small form: a later resize keeps it there,

@@ -45,6 +45,19 @@ protected:
 
     std::string Status() { return C("lblHelp").Caption(); }
 
+    // Where Reset puts the small form: the middle of the desktop picture, each difference of
+    // sizes a whole number of twips before it is halved.
+    void ExpectSmallFormInTheDesktopsMiddle() {
+        Control& desk = C("imgDeskTop");
+        Control& form = C("imgForm");
+        EXPECT_EQ(form.Number("Left"),
+                  desk.Number("Left") +
+                      static_cast<long>(desk.Number("Width") - form.Number("Width")) / 2);
+        EXPECT_EQ(form.Number("Top"),
+                  desk.Number("Top") +
+                      static_cast<long>(desk.Number("Height") - form.Number("Height")) / 2);
+    }
+
     // The window's outer size for an inner size, in twips.
     void SizeWindow(double innerWidth, double innerHeight) {
         wizard.Me().Call("Move", {wizard.Me().Number("Left"), wizard.Me().Number("Top"),
