@@ -395,6 +395,26 @@ TEST_F(HostTest, TypedWritesAndMovesDoWhatTheGeneralAccessDoes) {
     }
 }
 
+// The form works its inner size out when what it depends on changes; a maximized one takes its
+// size from the screen or its MDI parent, which change without telling it.
+TEST_F(HostTest, AMaximizedFormsInnerSizeFollowsTheScreenAndItsMDIParent) {
+    Form& parent = *host.AddMDIForm("MDIForm1");
+    Form& child = *host.AddForm("Form2");
+    ASSERT_TRUE(child.Set(Member::MDIChild, true).ok());
+    ASSERT_TRUE(form.Set(Member::WindowState, 2.0).ok());
+    ASSERT_TRUE(child.Set(Member::WindowState, 2.0).ok());
+    for (double width : {9000.0, 12000.0}) {
+        desktop.screen.width = width;
+        ASSERT_TRUE(parent.SetNumber(Member::Width, width / 2).ok());
+        EXPECT_EQ(hostaccess::ReadNumber(&form, Member::ScaleWidth), width - metrics::kFrameWidth);
+        EXPECT_EQ(hostaccess::ReadNumber(&child, Member::ScaleWidth),
+                  width / 2 - 2 * metrics::kFrameWidth);
+    }
+    ASSERT_TRUE(form.Set(Member::WindowState, 0.0).ok());
+    SizeForm(6000, 4000);
+    EXPECT_EQ(hostaccess::ReadNumber(&form, Member::ScaleWidth), 6000);
+}
+
 TEST_F(HostTest, KindTestsMatchTheTypeNames) {
     Control& tab = Add(ControlKind::SSTab, "tabA", 0, 0, 3000, 2000);
     Control& other = *form.AddControl({ControlKind::Other, "tabB", std::nullopt, nullptr, "SSTab"});
