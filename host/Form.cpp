@@ -30,7 +30,14 @@ const PropertySchema& FormSchema(bool mdiForm) {
                             {Member::MaxButton, true},
                             {Member::KeyPreview, false}});
         }
-        return PropertySchema(entries);
+        // What a pass reads of its form for every control, and the hourglass it sets.
+        static constexpr Member kReads[] = {Member::Visible, Member::WindowState,
+                                            Member::MousePointer, Member::ScaleWidth,
+                                            Member::ScaleHeight};
+        static constexpr Member kWrites[] = {Member::MousePointer};
+        PropertySchema schema(entries);
+        schema.AllowPlain(kReads, kWrites, false);
+        return schema;
     };
     static const PropertySchema form = build(false);
     static const PropertySchema mdi = build(true);
@@ -103,8 +110,9 @@ double Form::InnerNow(Member property) const {
 
 // A pass reads the inner size for every control it places, so the form works it out when what it
 // depends on changes rather than at every read. A maximized form takes its size from the screen
-// or its MDI parent, which change without telling it: Geometry works it out at every read.
+// or its MDI parent, which change without telling it: it works the size out at every read.
 void Form::KeepInnerSize() {
+    RuleEveryAccess(properties_.Number(Member::WindowState) == 2);
     properties_.PutNumber(Member::ScaleWidth, InnerNow(Member::ScaleWidth));
     properties_.PutNumber(Member::ScaleHeight, InnerNow(Member::ScaleHeight));
 }
