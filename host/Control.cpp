@@ -170,7 +170,7 @@ Status Control::DoSetNumber(Member property, double number) {
 Status Control::DoMoveTo(double left, double top, double width, double height) {
     if (removed_) return HostError::ObjectNotSet;
     if (!HasRectangle(kind_)) return HostError::NoSuchProperty;
-    return Place({left, top, width, height});
+    return properties_.PutRectangle(left, top, width, height);
 }
 
 Status Control::SetContainer(const Value& value) {

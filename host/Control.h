@@ -64,7 +64,10 @@ public:
     std::string Caption() const { return Text(Member::Caption); }
     std::string Text() const { return Text(Member::Text); }
 
-    void MarkRemoved() { removed_ = true; }
+    void MarkRemoved() {
+        removed_ = true;
+        RuleEveryAccess(true);
+    }
 
 protected:
     Result<Value> DoGet(Member property) const override;

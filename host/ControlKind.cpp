@@ -174,7 +174,18 @@ const PropertySchema& SchemaOf(ControlKind kind) {
         // Only what the user types into or picks from has the window's background.
         if (row.kind == ControlKind::TextBox || row.kind == ControlKind::ListBox)
             entries.emplace_back(Member::BackColor, kWindowColour);
-        return PropertySchema(entries);
+        // What a pass and the view read and write on every control, where the control has no
+        // rule of its own (a check box's least height, a size or a font size below 0).
+        std::vector<Member> reads{Member::Left,     Member::Top,     Member::Width,
+                                  Member::Visible,  Member::Enabled, Member::FontSize,
+                                  Member::FontBold, Member::X1,      Member::X2,
+                                  Member::Y1,       Member::Y2};
+        if (row.kind != ControlKind::CheckBox) reads.push_back(Member::Height);
+        static constexpr Member kWrites[] = {Member::Left, Member::Top, Member::Visible, Member::X1,
+                                             Member::X2,   Member::Y1,  Member::Y2};
+        PropertySchema schema(entries);
+        schema.AllowPlain(reads, kWrites, HasRectangle(row.kind));
+        return schema;
     };
     static const std::vector<PropertySchema> schemas = [&build] {
         std::vector<PropertySchema> built;

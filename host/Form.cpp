@@ -16,7 +16,8 @@ const PropertySchema& FormSchema(bool mdiForm) {
             {Member::Caption, std::string()}, {Member::Visible, false},
             {Member::WindowState, 0.0},       {Member::MousePointer, 0.0},
             {Member::Enabled, true},          {Member::Tag, std::string()},
-            {Member::Icon, std::string()},    {Member::BackColor, metrics::kButtonFaceColour}};
+            {Member::Icon, std::string()},    {Member::BackColor, metrics::kButtonFaceColour},
+            {Member::ScaleWidth, 0.0},        {Member::ScaleHeight, 0.0}};
         if (mdi) {
             entries.emplace_back(Member::AutoShowChildren, true);
         } else {
@@ -29,7 +30,14 @@ const PropertySchema& FormSchema(bool mdiForm) {
                             {Member::MaxButton, true},
                             {Member::KeyPreview, false}});
         }
-        return PropertySchema(entries);
+        // What a pass reads of its form for every control, and the hourglass it sets.
+        static constexpr Member kReads[] = {Member::Visible, Member::WindowState,
+                                            Member::MousePointer, Member::ScaleWidth,
+                                            Member::ScaleHeight};
+        static constexpr Member kWrites[] = {Member::MousePointer};
+        PropertySchema schema(entries);
+        schema.AllowPlain(kReads, kWrites, false);
+        return schema;
     };
     static const PropertySchema form = build(false);
     static const PropertySchema mdi = build(true);
@@ -41,6 +49,7 @@ const PropertySchema& FormSchema(bool mdiForm) {
 Form::Form(Host& host, std::string name, bool mdiForm)
     : Object(FormSchema(mdiForm)), host_(host), name_(std::move(name)), mdiForm_(mdiForm) {
     (void)properties_.Write(Member::Caption, name_);
+    KeepInnerSize();
 }
 
 bool Form::IsA(std::string_view typeName) const {
@@ -83,18 +92,29 @@ std::optional<double> Form::Geometry(Member property) const {
         case Member::Height:
             return Effective().height;
         case Member::ScaleWidth:
-        case Member::ScaleHeight: {
-            Rect now = Effective();
-            double inner =
-                std::max(0.0, property == Member::ScaleWidth ? now.width - FrameWidth()
-                                                             : now.height - FrameHeight());
-            bool pixels =
-                !mdiForm_ && properties_.Number(Member::ScaleMode) == metrics::kScalePixels;
-            return pixels ? inner / metrics::kTwipsPerPixel : inner;
-        }
+        case Member::ScaleHeight:
+            return properties_.Number(Member::WindowState) == 2 ? InnerNow(property)
+                                                                : properties_.Number(property);
         default:
             return std::nullopt;
     }
+}
+
+double Form::InnerNow(Member property) const {
+    Rect now = Effective();
+    double inner = std::max(0.0, property == Member::ScaleWidth ? now.width - FrameWidth()
+                                                                : now.height - FrameHeight());
+    bool pixels = !mdiForm_ && properties_.Number(Member::ScaleMode) == metrics::kScalePixels;
+    return pixels ? inner / metrics::kTwipsPerPixel : inner;
+}
+
+// A pass reads the inner size for every control it places, so the form works it out when what it
+// depends on changes rather than at every read. A maximized form takes its size from the screen
+// or its MDI parent, which change without telling it: it works the size out at every read.
+void Form::KeepInnerSize() {
+    RuleEveryAccess(properties_.Number(Member::WindowState) == 2);
+    properties_.PutNumber(Member::ScaleWidth, InnerNow(Member::ScaleWidth));
+    properties_.PutNumber(Member::ScaleHeight, InnerNow(Member::ScaleHeight));
 }
 
 Result<Value> Form::DoGet(Member property) const {
@@ -126,7 +146,11 @@ Status Form::DoSet(Member property, Value value) {
         place[i] = number;
         return Place(place[0], place[1], place[2], place[3]);
     }
-    return Object::DoSet(property, std::move(value));
+    Status stored = Object::DoSet(property, std::move(value));
+    if (stored.ok() && (property == Member::BorderStyle || property == Member::ScaleMode ||
+                        property == Member::MDIChild))
+        KeepInnerSize();
+    return stored;
 }
 
 Result<Value> Form::DoCall(Member method, std::span<const Value> args) {
@@ -151,6 +175,7 @@ Status Form::Place(std::optional<double> left, std::optional<double> top,
     Rect before = normal_;
     normal_ = {left.value_or(before.left), top.value_or(before.top), width.value_or(before.width),
                height.value_or(before.height)};
+    KeepInnerSize();
     if (normal_.width != before.width || normal_.height != before.height) Raise("Resize");
     return {};
 }
@@ -160,6 +185,7 @@ Status Form::SetWindowState(const Value& value) {
     if (!state || (*state != 0 && *state != 1 && *state != 2)) return HostError::InvalidValue;
     if (*state == properties_.Number(Member::WindowState)) return {};
     properties_.PutNumber(Member::WindowState, *state);
+    KeepInnerSize();
     Raise("Resize");
     return {};
 }

@@ -90,6 +90,10 @@ private:
     // Left, Top, Width, Height and the inner ScaleWidth and ScaleHeight as the form has them now;
     // nothing for any other property.
     std::optional<double> Geometry(Member property) const;
+    // ScaleWidth or ScaleHeight worked out from the form's place, border and scale mode.
+    double InnerNow(Member property) const;
+    // Stores the inner size in its slots after anything it depends on changed.
+    void KeepInnerSize();
     double FrameWidth() const;
     double FrameHeight() const;
     // Stores a new normal place and size, raising Resize when the size changed.

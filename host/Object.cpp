@@ -16,7 +16,7 @@ Result<Value> Object::Get(std::string_view property) const {
     return UnknownMember(property);
 }
 
-Result<double> Object::GetNumber(Member property) const {
+Result<double> Object::GetNumberByRules(Member property) const {
     if (HostError error = FailureOf(property); error != HostError::None) return error;
     return DoGetNumber(property);
 }
@@ -33,14 +33,14 @@ Status Object::Set(std::string_view property, Value value) {
     return UnknownMember(property);
 }
 
-Status Object::SetNumber(Member property, double number) {
+Status Object::SetNumberByRules(Member property, double number) {
     if (HostError error = FailureOf(property); error != HostError::None) return error;
     Status done = DoSetNumber(property, number);
     if (done.ok()) Changed(property);
     return done;
 }
 
-Status Object::MoveTo(double left, double top, double width, double height) {
+Status Object::MoveToByRules(double left, double top, double width, double height) {
     if (HostError error = FailureOf(Member::Move); error != HostError::None) return error;
     Status done = DoMoveTo(left, top, width, height);
     if (done.ok()) Changed(Member::Move);
@@ -71,6 +71,7 @@ bool Object::FlagIn(const Result<Value>& got) { return got && AsBool(got.value()
 
 void Object::FailProperty(std::string_view name, HostError error) {
     if (!failures_) failures_ = std::make_unique<Failures>();
+    failures_->injected = true;
     if (auto member = MemberOf(name)) {
         failures_->byId[static_cast<std::size_t>(*member)] = error;
         return;
@@ -82,6 +83,25 @@ void Object::FailProperty(std::string_view name, HostError error) {
         found->second = error;
     else
         byName.emplace_back(name, error);
+}
+
+void Object::ClearFailures() {
+    if (failures_ && failures_->ruled) {
+        *failures_ = Failures();
+        failures_->ruled = true;
+    } else {
+        failures_.reset();
+    }
+}
+
+void Object::RuleEveryAccess(bool ruled) {
+    if (ruled) {
+        if (!failures_) failures_ = std::make_unique<Failures>();
+        failures_->ruled = true;
+    } else if (failures_) {
+        failures_->ruled = false;
+        if (!failures_->injected) failures_.reset();
+    }
 }
 
 HostError Object::UnknownMember(std::string_view name) const {

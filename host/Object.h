@@ -52,16 +52,33 @@ public:
     Result<Value> Get(std::string_view property) const;
     // Get(property) read as a number (a flag as -1 or 0) without a Value, for the hot paths: the
     // same injected failures and host rules; 13 when the property holds no number.
-    Result<double> GetNumber(Member property) const;
+    Result<double> GetNumber(Member property) const {
+        if (!failures_ && properties_.ReadsPlain(property)) return properties_.ReadNumber(property);
+        return GetNumberByRules(property);
+    }
     Status Set(Member property, Value value);
     Status Set(std::string_view property, Value value);
     // Set(property, number) without a Value; a flag takes a non-zero number as True.
-    Status SetNumber(Member property, double number);
+    Status SetNumber(Member property, double number) {
+        if (!failures_ && properties_.WritesPlain(property)) {
+            Status done = properties_.WriteNumber(property, number);
+            if (done.ok()) Changed(property);
+            return done;
+        }
+        return SetNumberByRules(property, number);
+    }
     // Methods such as Move, ZOrder, AddItem; a method that gives a result returns it.
     Result<Value> Call(Member method, std::span<const Value> args = {});
     Result<Value> Call(std::string_view method, const std::vector<Value>& args = {});
     // Call(Move, {left, top, width, height}) without Values.
-    Status MoveTo(double left, double top, double width, double height);
+    Status MoveTo(double left, double top, double width, double height) {
+        if (!failures_ && properties_.MovesPlain()) {
+            Status done = properties_.PutRectangle(left, top, width, height);
+            if (done.ok()) Changed(Member::Move);
+            return done;
+        }
+        return MoveToByRules(left, top, width, height);
+    }
 
     // Typed access for application code; a failing property reads as 0, empty or False.
     double Number(Member property) const {
@@ -76,7 +93,7 @@ public:
 
     // From now on every Get, Set and Call of `name` fails with `error`.
     void FailProperty(std::string_view name, HostError error = HostError::NoSuchProperty);
-    void ClearFailures() { failures_.reset(); }
+    void ClearFailures();
 
     // Installs the handler of `event` ("Click", "Resize", ...), replacing an earlier one.
     void On(std::string event, Handler handler);
@@ -100,15 +117,28 @@ protected:
     // Tells whoever follows the model that `member` (or what the method `member` did) changed.
     virtual void Changed(Member) {}
 
+    // While `ruled`, every typed access takes the object's rules, even where its kind reads or
+    // writes the slot plainly: the slots no longer tell the truth (a removed control answers 91,
+    // a maximized form takes its size from the screen or its MDI parent).
+    void RuleEveryAccess(bool ruled);
+
     // Properties kept exactly as written, in the slots of the object's kind.
     PropertyStore properties_;
 
 private:
-    // Injected failures: by id for the members the host knows, by name for any other.
+    // Injected failures: by id for the members the host knows, by name for any other; and
+    // whether the object is ruled (see RuleEveryAccess).
     struct Failures {
         std::array<HostError, kMemberCount> byId{};
         std::vector<std::pair<std::string, HostError>> byName;
+        bool injected = false;
+        bool ruled = false;
     };
+
+    // The typed access where a failure is injected, a rule applies or the object is ruled.
+    Result<double> GetNumberByRules(Member property) const;
+    Status SetNumberByRules(Member property, double number);
+    Status MoveToByRules(double left, double top, double width, double height);
 
     static double NumberIn(const Result<Value>& got);
     static std::string TextIn(const Result<Value>& got);
@@ -120,6 +150,8 @@ private:
     // The injected failure of a name the host does not know, else 438.
     HostError UnknownMember(std::string_view name) const;
 
+    // Null while nothing is injected and the object is not ruled: then the schema's plain reads
+    // and writes go straight to the slots. A pointer rather than flags keeps a control small.
     std::unique_ptr<Failures> failures_;
     std::vector<std::pair<std::string, Handler>> handlers_;
 };

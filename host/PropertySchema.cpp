@@ -35,4 +35,19 @@ PropertySchema::PropertySchema(const std::vector<Entry>& entries) {
     }
 }
 
+PropertySchema& PropertySchema::AllowPlain(std::span<const Member> reads,
+                                           std::span<const Member> writes, bool moves) {
+    auto numeric = [this](Member member) {
+        const SlotKind kind = SlotOf(member).kind;
+        return kind == SlotKind::Flag || kind == SlotKind::Number;
+    };
+    for (Member member : reads)
+        if (numeric(member)) plainReads_.set(static_cast<std::size_t>(member));
+    for (Member member : writes)
+        if (numeric(member)) plainWrites_.set(static_cast<std::size_t>(member));
+    plainMoves_ = moves && numeric(Member::Left) && numeric(Member::Top) &&
+                  numeric(Member::Width) && numeric(Member::Height);
+    return *this;
+}
+
 }  // namespace belvo

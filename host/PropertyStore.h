@@ -19,6 +19,9 @@ public:
     PropertyStore& operator=(const PropertyStore&) = delete;
 
     bool Has(Member member) const { return schema_->Stores(member); }
+    bool ReadsPlain(Member member) const { return schema_->ReadsPlain(member); }
+    bool WritesPlain(Member member) const { return schema_->WritesPlain(member); }
+    bool MovesPlain() const { return schema_->MovesPlain(); }
 
     // 438 when the object does not store the property.
     Result<Value> Read(Member member) const;
@@ -68,6 +71,16 @@ public:
     // Precondition: the property is stored as a number, or as a flag.
     void PutNumber(Member member, double number) {
         numbers_[schema_->SlotOf(member).index] = number;
+    }
+    // Left, Top, Width and Height at once; 380 (and nothing stored) for a size below 0.
+    // Precondition: the four are stored as numbers.
+    Status PutRectangle(double left, double top, double width, double height) {
+        if (width < 0 || height < 0) return HostError::InvalidValue;
+        PutNumber(Member::Left, left);
+        PutNumber(Member::Top, top);
+        PutNumber(Member::Width, width);
+        PutNumber(Member::Height, height);
+        return {};
     }
     void PutFlag(Member member, bool flag) {
         const std::uint64_t bit = std::uint64_t{1} << schema_->SlotOf(member).index;

@@ -247,8 +247,9 @@ void CBelvo::CaptureCtr(std::int32_t nIndex) {
     // The container's inner size, as the control is measured in it.
     mtCtr.Container =
         mtCtr.ContainerIndex < 0 ? moForm : moCtr[static_cast<std::size_t>(mtCtr.ContainerIndex)];
-    mtCtr.ContainerWidth = InnerWidth(mtCtr.Container);
-    mtCtr.ContainerHeight = InnerHeight(mtCtr.Container);
+    mtCtr.ContainerOffersInnerArea = OffersInnerArea(mtCtr.Container);
+    mtCtr.ContainerWidth = InnerExtent(mtCtr.Container, mtCtr.ContainerOffersInnerArea, true);
+    mtCtr.ContainerHeight = InnerExtent(mtCtr.Container, mtCtr.ContainerOffersInnerArea, false);
     auto typeName = TypeNameOf(control);
     if (Is(control, "Line")) {
         // A line by its end points.

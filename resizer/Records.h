@@ -38,6 +38,9 @@ struct tCtrDims {
     // not be read (the control is treated as lying on the form).
     std::int32_t ContainerIndex = 0;
     Object* Container = nullptr;  // not owned
+    // Whether Container offers its inner area (a form or a picture box) or its outer size; a
+    // type name never changes, so a pass need not ask again for every control.
+    bool ContainerOffersInnerArea = false;
     std::int32_t ContainerWidth = 0;
     std::int32_t ContainerHeight = 0;
     bool IsContainer = false;

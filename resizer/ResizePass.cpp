@@ -242,13 +242,12 @@ void CBelvo::PlaceProportional(std::int32_t nIndex, int nAxes) {
     const tCtrDims orig = mtOrigCtr[at];
     tCtrDims& target = mtNewCtr[at];
     // The container is measured for each axis this pass recomputes; the other axis keeps the
-    // previous pass's target. Whether it offers an inner area is the same along both.
-    const bool offersInnerArea = OffersInnerArea(orig.Container);
+    // previous pass's target.
     for (const AxisFields* axis : {&kAcross, &kDown})
         if ((nAxes & axis->axis) != 0)
             Store(placement::Proportional(
                       CaptureOf(orig, *axis),
-                      InnerExtent(orig.Container, offersInnerArea, axis == &kAcross)),
+                      InnerExtent(orig.Container, orig.ContainerOffersInnerArea, axis == &kAcross)),
                   target, *axis);
     mbPlaced[at] = true;
     ApplyCtr(nIndex);

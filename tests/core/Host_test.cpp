@@ -395,6 +395,73 @@ TEST_F(HostTest, TypedWritesAndMovesDoWhatTheGeneralAccessDoes) {
     }
 }
 
+// The form works its inner size out when what it depends on changes; a maximized one takes its
+// size from the screen or its MDI parent, which change without telling it.
+TEST_F(HostTest, AMaximizedFormsInnerSizeFollowsTheScreenAndItsMDIParent) {
+    Form& parent = *host.AddMDIForm("MDIForm1");
+    Form& child = *host.AddForm("Form2");
+    ASSERT_TRUE(child.Set(Member::MDIChild, true).ok());
+    ASSERT_TRUE(form.Set(Member::WindowState, 2.0).ok());
+    ASSERT_TRUE(child.Set(Member::WindowState, 2.0).ok());
+    for (double width : {9000.0, 12000.0}) {
+        desktop.screen.width = width;
+        ASSERT_TRUE(parent.SetNumber(Member::Width, width / 2).ok());
+        EXPECT_EQ(hostaccess::ReadNumber(&form, Member::ScaleWidth), width - metrics::kFrameWidth);
+        EXPECT_EQ(hostaccess::ReadNumber(&child, Member::ScaleWidth),
+                  width / 2 - 2 * metrics::kFrameWidth);
+    }
+    ASSERT_TRUE(form.Set(Member::WindowState, 0.0).ok());
+    SizeForm(6000, 4000);
+    EXPECT_EQ(hostaccess::ReadNumber(&form, Member::ScaleWidth), 6000);
+}
+
+// A read, write or Move that goes straight to a slot gives way to a failure injected afterwards
+// and to the control's removal, is heard by the observer only when it succeeds, and goes straight
+// again once the failures are cleared.
+TEST_F(HostTest, ThePlainPathGivesWayToInjectedFailuresAndRemoval) {
+    SizeForm(6000, 4000);
+    Control& text = Add(ControlKind::TextBox, "txtA", 10, 20, 1000, 300);
+    Recorder recorder;
+    host.SetObserver(&recorder);
+    struct Case {
+        Object* object;
+        Member member;
+        HostError error;
+    };
+    const Case cases[] = {{&form, Member::ScaleWidth, HostError::InvalidValue},
+                          {&form, Member::MousePointer, HostError::ObjectNotSet},
+                          {&text, Member::Left, HostError::NoSuchProperty},
+                          {&text, Member::Visible, HostError::InvalidValue},
+                          {&text, Member::Move, HostError::ObjectNotSet}};
+    auto access = [](Object& object, Member member) {
+        if (member == Member::Move) return object.MoveTo(10, 20, 1000, 300).error();
+        auto got = object.GetNumber(member);
+        if (!got) return got.error();
+        Status written = object.SetNumber(member, got.value());
+        return written.error() == HostError::ReadOnly ? HostError::None : written.error();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(MemberName(c.member));
+        EXPECT_EQ(access(*c.object, c.member), HostError::None);
+        c.object->FailProperty(MemberName(c.member), c.error);
+        EXPECT_EQ(access(*c.object, c.member), c.error);
+        c.object->ClearFailures();
+        EXPECT_EQ(access(*c.object, c.member), HostError::None);
+    }
+    EXPECT_EQ(recorder.heard,
+              (std::vector<std::string>{"Form1.MousePointer", "Form1.MousePointer", "TextBox.Left",
+                                        "TextBox.Left", "TextBox.Visible", "TextBox.Visible",
+                                        "TextBox.Move", "TextBox.Move"}));
+    form.RemoveControl(text);
+    EXPECT_EQ(access(text, Member::Left), HostError::ObjectNotSet);
+    EXPECT_EQ(text.SetNumber(Member::Visible, 0).error(), HostError::ObjectNotSet);
+    EXPECT_EQ(access(text, Member::Move), HostError::ObjectNotSet);
+    text.FailProperty("Tag");
+    text.ClearFailures();
+    EXPECT_EQ(access(text, Member::Left), HostError::ObjectNotSet);
+    host.SetObserver(nullptr);
+}
+
 TEST_F(HostTest, KindTestsMatchTheTypeNames) {
     Control& tab = Add(ControlKind::SSTab, "tabA", 0, 0, 3000, 2000);
     Control& other = *form.AddControl({ControlKind::Other, "tabB", std::nullopt, nullptr, "SSTab"});
