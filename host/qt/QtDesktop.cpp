@@ -248,10 +248,13 @@ void QtDesktop::DoEvents() {
 
 std::optional<std::string> QtDesktop::GetOpenFileName(const std::string& title,
                                                       const std::string& filter) {
-    const QString path = QFileDialog::getOpenFileName(nullptr, QString::fromStdString(title),
-                                                      QString(), QString::fromStdString(filter));
-    if (path.isEmpty()) return std::nullopt;
-    return path.toStdString();
+    QFileDialog dialog(nullptr, QString::fromStdString(title), QString(),
+                       QString::fromStdString(filter));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // The program ends when its forms are gone (FormView), not when this window closes.
+    dialog.setAttribute(Qt::WA_QuitOnClose, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
 }
 
 void QtDesktop::ShowHost(Host& guest) {
