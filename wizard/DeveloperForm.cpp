@@ -124,15 +124,25 @@ void DeveloperForm::cmdOpenForm_Click() {
     }
     Fill(*form);
     opened_ = std::move(form);
-    offered_ = OfferedNames(*opened_);
+    ShowOpened();
+}
+
+void DeveloperForm::Forget() {
+    ClosePreview();
+    opened_.reset();
+    ShowOpened();
+}
+
+void DeveloperForm::ShowOpened() {
+    const std::vector<std::string> offered =
+        opened_ ? OfferedNames(*opened_) : std::vector<std::string>{};
     for (int editor = 0; editor <= 1; ++editor) {
-        if (Control* box = ControlByFullName(window_, kNameBoxes[editor]))
-            box->OfferTexts(offered_);
+        if (Control* box = ControlByFullName(window_, kNameBoxes[editor])) box->OfferTexts(offered);
         NameTyped(editor);
     }
     for (const char* button : {"cmdPreview(0)", "cmdPreview(1)"})
         if (Control* preview = ControlByFullName(window_, button))
-            (void)preview->Set(Member::Enabled, true);
+            (void)preview->Set(Member::Enabled, opened_.has_value());
 }
 
 void DeveloperForm::Fill(const FormDescription& form) {

@@ -33,6 +33,8 @@ public:
     void NameTyped(int editor);
     // Closes the preview's window, if one is open.
     void ClosePreview() { preview_.reset(); }
+    // Clear's share: no form is open any more, as before the first Open Form...
+    void Forget();
 
     const std::optional<FormDescription>& Opened() const { return opened_; }
     FormPreview* Preview() const { return preview_.get(); }
@@ -41,12 +43,13 @@ private:
     void cmdOpenForm_Click();
     void cmdPreview_Click();
     void Fill(const FormDescription& form);
+    // Offers the opened form's names (none without one) and switches Preview to match.
+    void ShowOpened();
 
     Desktop& desktop_;
     Form& window_;
     std::function<CodeAnswers()> answers_;
     std::optional<FormDescription> opened_;
-    std::vector<std::string> offered_;
     std::unique_ptr<FormPreview> preview_;
 };
 

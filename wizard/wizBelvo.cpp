@@ -318,6 +318,7 @@ void wizBelvo::cmdClear_Click() {
     }
     // 5.
     listEditors_.Forget();
+    developerForm_.Forget();
     // 6. The small form back on the desktop picture.
     cmdReset_Click();
     // 7. The original size.

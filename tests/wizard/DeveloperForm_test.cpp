@@ -153,6 +153,20 @@ TEST_F(DeveloperFormTest, TheEditorsOfferTheNamesAndQuietlyMarkOthers) {
     EXPECT_EQ(C("lstRestricted(0)").Items(), std::vector<std::string>{"lblNone"});
 }
 
+TEST_F(DeveloperFormTest, ClearForgetsTheOpenedForm) {
+    Load();
+    Open("t.frm", FormText(kControls));
+    Click("cmdPreview(0)");
+    C("txtRestricted(0)").Set("Text", std::string("lblNone"));
+    Click("cmdClear");
+    EXPECT_FALSE(wizard.Developer().Opened().has_value());
+    EXPECT_EQ(wizard.Developer().Preview(), nullptr);
+    EXPECT_TRUE(desktop.guests.empty());
+    EXPECT_TRUE(C("txtRestricted(1)").Items().empty());
+    EXPECT_FALSE(C("lblNotOnForm(0)").Flag("Visible"));
+    EXPECT_FALSE(C("cmdPreview(1)").Flag("Enabled"));
+}
+
 TEST_F(DeveloperFormTest, WithoutAFormNoNameIsMarked) {
     Load();
     C("txtRestricted(0)").Set("Text", std::string("anything"));
