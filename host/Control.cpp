@@ -138,6 +138,14 @@ Status Control::DoSet(Member property, Value value) {
     return stored;
 }
 
+bool Control::OfferTexts(std::vector<std::string> texts) {
+    if (kind_ != ControlKind::TextBox) return false;
+    items_ = std::move(texts);
+    // What a list shows on a change of its items, a text box's completion shows on this one.
+    Changed(Member::AddItem);
+    return true;
+}
+
 void Control::Changed(Member member) {
     if (HostObserver* observer = form_.Owner().Observer()) observer->Changed(*this, member);
 }

@@ -52,7 +52,11 @@ public:
 
     // Stacking order among its container's controls: a higher value lies in front.
     std::int64_t ZPosition() const { return zPosition_; }
+    // A list box's items; a text box's are the texts it offers as a person types, which a view
+    // completes over.
     const std::vector<std::string>& Items() const { return items_; }
+    // Replaces a text box's offered texts and tells the view; false for any other kind.
+    bool OfferTexts(std::vector<std::string> texts);
     // The action of the latest Drag (0 cancel, 1 begin, 2 drop; 0 before any), which the view
     // carries out when it hears of the call.
     std::int16_t PendingDrag() const { return pendingDrag_; }

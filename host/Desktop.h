@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "host/HostError.h"
@@ -8,6 +9,7 @@
 namespace belvo {
 
 class Control;
+class Host;
 
 // Message-box buttons and icons, and the buttons a message box returns.
 namespace msgbox {
@@ -71,6 +73,17 @@ public:
 
     // Lets pending events run, then returns.
     virtual void DoEvents() = 0;
+
+    // Asks the person for an existing file to open, offering the files whose names match
+    // `filter` ("*.frm"). Gives the path chosen, or nothing when the person cancels.
+    virtual std::optional<std::string> GetOpenFileName(const std::string& title,
+                                                       const std::string& filter) = 0;
+
+    // Shows the forms of `guest`, a second host served by this desktop (a preview of another
+    // program's form), until ForgetHost(guest); the guest's last form closing ends nothing. Call
+    // ForgetHost before `guest` goes.
+    virtual void ShowHost(Host& guest) = 0;
+    virtual void ForgetHost(Host& guest) = 0;
 };
 
 // One batch of settings saves for as long as it lives. Its end's status is dropped: a store that

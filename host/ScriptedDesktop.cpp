@@ -54,4 +54,17 @@ void ScriptedDesktop::DoEvents() {
     }
 }
 
+std::optional<std::string> ScriptedDesktop::GetOpenFileName(const std::string& /*title*/,
+                                                            const std::string& filter) {
+    openFileFilters.push_back(filter);
+    if (openFileNames.empty()) return std::nullopt;
+    std::optional<std::string> answer = std::move(openFileNames.front());
+    openFileNames.pop_front();
+    return answer;
+}
+
+void ScriptedDesktop::ForgetHost(Host& guest) {
+    guests.erase(std::remove(guests.begin(), guests.end(), &guest), guests.end());
+}
+
 }  // namespace belvo

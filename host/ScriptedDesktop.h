@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -43,6 +44,11 @@ public:
     std::vector<HelpRequest> helpRequests;
     std::vector<std::string> debugBreaks;
     int ends = 0;
+    // What the file dialog answers, one per request (a cancel when empty), and what was asked.
+    std::deque<std::optional<std::string>> openFileNames;
+    std::vector<std::string> openFileFilters;
+    // The guest hosts shown now, in the order they were shown.
+    std::vector<Host*> guests;
     int doEventsCalls = 0;
 
     // Queues an event for the next DoEvents.
@@ -68,6 +74,10 @@ public:
     // Runs the events queued before this call; events they queue wait for the next DoEvents, so
     // a handler that queues and pumps cannot loop forever.
     void DoEvents() override;
+    std::optional<std::string> GetOpenFileName(const std::string& title,
+                                               const std::string& filter) override;
+    void ShowHost(Host& guest) override { guests.push_back(&guest); }
+    void ForgetHost(Host& guest) override;
 
 private:
     std::deque<std::function<void()>> pending_;

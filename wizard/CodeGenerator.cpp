@@ -28,14 +28,6 @@ bool IsChecked(std::int16_t value) { return value == 1; }
 
 bool HasCell(std::int16_t mnPosition) { return mnPosition >= 0 && mnPosition <= 8; }
 
-// The rows of a list that the arrays hold as well.
-std::size_t ListRows(const EditorRows& editors, int editor) {
-    const std::size_t listed =
-        static_cast<std::size_t>(std::max<int>(editors.ListCount[editor], 0));
-    const std::size_t stored = editor == 0 ? editors.mnRestrict.size() : editors.msMaxFont.size();
-    return std::min({listed, stored, editors.msCtrName.size()});
-}
-
 // Every stored row counts, also rows left behind past a list's end, so that the declaration
 // does not depend on which rows are listed now.
 bool DeclaresCtrIndex(const EditorRows& editors) {
@@ -71,6 +63,13 @@ std::string RatioText(const std::string& text) {
 }
 
 }  // namespace
+
+std::size_t ListRows(const EditorRows& editors, int editor) {
+    const std::size_t listed =
+        static_cast<std::size_t>(std::max<int>(editors.ListCount[editor], 0));
+    const std::size_t stored = editor == 0 ? editors.mnRestrict.size() : editors.msMaxFont.size();
+    return std::min({listed, stored, editors.msCtrName.size()});
+}
 
 GeneratedCode GenerateCode(const CodeAnswers& answers) {
     const std::string instance = "CBV" + answers.txtFormName;

@@ -35,6 +35,9 @@ std::string FormLoadCode(const CodeAnswers& answers, std::string_view instance);
 std::string FormResizeCode(const CodeAnswers& answers, std::string_view instance);
 std::string FormUnloadCode(std::string_view instance);
 
+// The rows of list `editor` (0 or 1) that the code reads: those listed that the arrays hold too.
+std::size_t ListRows(const EditorRows& editors, int editor);
+
 // ".RatioMove " and its four arguments, for the line after the instance name.
 std::string RatioMoveCode(const CodeAnswers& answers);
 

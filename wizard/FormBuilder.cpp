@@ -77,7 +77,23 @@ bool BuildControls(Form& form, const Placement& placement,
     return true;
 }
 
+// The file gives the inner size; the outer one adds the frame the border style has.
+std::optional<double> Outer(const FormDescription& description, const std::optional<double>& inner,
+                            const std::optional<double>& whole, double frame) {
+    const bool framed = description.mdiForm || description.borderStyle.value_or(2) != 0;
+    if (inner) return *inner + (framed ? frame : 0);
+    return whole;
+}
+
 }  // namespace
+
+std::optional<double> OuterWidth(const FormDescription& description) {
+    return Outer(description, description.clientWidth, description.width, metrics::kFrameWidth);
+}
+
+std::optional<double> OuterHeight(const FormDescription& description) {
+    return Outer(description, description.clientHeight, description.height, metrics::kFrameHeight);
+}
 
 Form* BuildForm(Host& host, const FormDescription& description, std::string& error) {
     Form* form =
@@ -92,17 +108,8 @@ Form* BuildForm(Host& host, const FormDescription& description, std::string& err
         (void)form->Set(Member::BorderStyle, static_cast<double>(*description.borderStyle));
     if (description.mdiChild) (void)form->Set(Member::MDIChild, true);
     if (description.caption) (void)form->Set(Member::Caption, *description.caption);
-    // The file gives the inner size; the outer one adds the frame the border style has.
-    const bool framed = description.mdiForm || description.borderStyle.value_or(2) != 0;
-    const auto outer = [&](const std::optional<double>& inner, const std::optional<double>& whole,
-                           double frame) -> std::optional<double> {
-        if (inner) return *inner + (framed ? frame : 0);
-        return whole;
-    };
-    SetIfGiven(*form, Member::Width,
-               outer(description.clientWidth, description.width, metrics::kFrameWidth));
-    SetIfGiven(*form, Member::Height,
-               outer(description.clientHeight, description.height, metrics::kFrameHeight));
+    SetIfGiven(*form, Member::Width, OuterWidth(description));
+    SetIfGiven(*form, Member::Height, OuterHeight(description));
     if (!BuildControls(*form, Placement{}, description.controls, error)) return nullptr;
     return form;
 }

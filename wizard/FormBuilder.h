@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "host/Form.h"
@@ -18,6 +19,11 @@ namespace belvo {
 // have is passed over. Gives nullptr with `error` set when the host refuses the form (a form of
 // that name exists, a second MDI form) or a control (its name is taken); the host keeps whatever
 // was built up to then.
+// The form's outer size at design (twips): its inner size plus the frame its border style has,
+// or the outer size the file gives; nothing where the file gives neither.
+std::optional<double> OuterWidth(const FormDescription& description);
+std::optional<double> OuterHeight(const FormDescription& description);
+
 Form* BuildForm(Host& host, const FormDescription& description, std::string& error);
 
 }  // namespace belvo

@@ -147,6 +147,7 @@ void ListEditors::txtRestricted_Change(int editor) {
     Set("cmdAdd", editor, "Enabled", !Text("txtRestricted", editor).empty());
     ChooseDefaultButton();
     ResetListButtons(editor, true);
+    if (nameTyped_) nameTyped_(editor);
 }
 
 void ListEditors::cmdAdd_Click(int editor) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ public:
     // enabled (a name waits in the box), else cmdNext. Call it whenever the panel shown changes.
     void ChooseDefaultButton();
 
+    // Runs `hook` with the editor after each change of a name box's text.
+    void OnNameTyped(std::function<void(int editor)> hook) { nameTyped_ = std::move(hook); }
+
 private:
     void txtRestricted_Change(int editor);
     void cmdAdd_Click(int editor);
@@ -80,6 +84,7 @@ private:
     // Set while a restriction box's handler changes other boxes, whose own handlers then do
     // nothing, so that Enlarge and the boxes it implies do not undo each other.
     bool bInClick = false;
+    std::function<void(int)> nameTyped_;
 };
 
 // What the font-limit editor stores for "&Max.Size:" and the text of its box: "1" (no maximum)

@@ -6,7 +6,7 @@
 namespace belvo {
 namespace {
 
-constexpr std::array<std::string_view, 56> kOwnTag = {
+constexpr std::array<std::string_view, 59> kOwnTag = {
     // Single controls.
     "lblWizardTitle", "lblResizablity", "txtFormName", "chkNewForm", "chkMDIChild", "lblMDI",
     "lblMDISize", "txtMDIParent", "txtWidth", "txtHeight", "lblCustomize", "chkExample",
@@ -14,11 +14,11 @@ constexpr std::array<std::string_view, 56> kOwnTag = {
     "chkRemember", "chkUserRemember", "cmdRemCopy", "lblFonts", "chkCustomFont", "chkAutoResize",
     "cmdCopyChkFont", "lblMaxFont", "txtCtrFontSize", "lblGeneral", "txtGeneralDeclarations",
     "cmdCopyAll", "lblCode", "cmdClear", "cmdNewForm", "cmdBack", "cmdNext", "cmdReset", "chkHelp",
-    "lblHelp", "chkBVMemory", "chkBVAutoFontSize",
+    "lblHelp", "chkBVMemory", "chkBVAutoFontSize", "cmdOpenForm",
     // Control arrays.
     "optResizeOption", "chkRestrict", "optCtrCon", "lblRestrictInstr", "txtRestricted", "cmdAdd",
     "lstRestricted", "cmdRemove", "cmdSave", "imgPosition", "optSize", "optFontSize",
-    "optCtrFontSize", "txtProcedures", "cmdCopy", "lblFiles"};
+    "optCtrFontSize", "txtProcedures", "cmdCopy", "lblFiles", "cmdPreview", "lblNotOnForm"};
 
 constexpr std::array<std::string_view, 26> kEmpties = {"fraWizard",
                                                        "fraLine",

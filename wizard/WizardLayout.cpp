@@ -50,6 +50,8 @@ std::vector<ControlRow> Rows() {
     constexpr const char* kMonitor = "belvo/pictures/monitor.svg";
     constexpr const char* kDesktop = "belvo/pictures/desktop.svg";
     constexpr const char* kSmallForm = "belvo/pictures/form.svg";
+    constexpr const char* kPreviewTag =
+        "Show the opened form with this code working on it; resize it to see how it behaves";
     constexpr const char* kCheckTag =
         "Check which distances are required to be fixed for current control";
     const std::vector<LoadProperty> heading = {kCentred, kInBlue};
@@ -118,6 +120,10 @@ std::vector<ControlRow> Rows() {
          "All controls on the form should retain there original sizes when form is resized", {}},
         {K::OptionButton, "optResizeOption", 3, "fraWizard(0)", 840, 2415, 1065, 255, "Customi&ze",
          "Set different controls to react differently to the form being resized", {}},
+        // Beside the form's name, last in the tab order: typing a name needs no file.
+        {K::CommandButton, "cmdOpenForm", -1, "fraWizard(0)", 3090, 495, 1095, 285,
+         "&Open Form...", "Open the file of the form to be made resizable and fill in what it tells",
+         {}},
 
         // Panel 1: the MDI parent and the child's size at design.
         {K::Label, "lblMDI", -1, "fraWizard(1)", 1845, 225, 915, 285, "MDI Form",
@@ -152,6 +158,9 @@ std::vector<ControlRow> Rows() {
         {K::TextBox, "txtRestricted", 0, "fraWizard(2)", 2835, 150, 1575, 285, nullptr,
          "Control to be restricted, for control array enter highest index and * at end, e.g. "
          "MyImages(5)* ", {}},
+        {K::Label, "lblNotOnForm", 0, "fraWizard(2)", 4425, 150, 150, 285, "?",
+         "Not a control of the opened form; the wizard takes the name as typed all the same",
+         {kHidden, ForeColor(kGreyText)}},
         {K::CommandButton, "cmdAdd", 0, "fraWizard(2)", 3075, 525, 1095, 255, "&Add",
          "Add control to list of restricted controls", {kDisabled}},
         {K::ListBox, "lstRestricted", 0, "fraWizard(2)", 2835, 840, 1575, 1425, nullptr,
@@ -318,6 +327,9 @@ std::vector<ControlRow> Rows() {
         {K::TextBox, "txtRestricted", 1, "fraWizard(7)", 2880, 170, 1575, 285, nullptr,
          "Control to have it's maximum font size set, for control array enter highest index and "
          "* at end, e.g. MyTexts(5)* ", {}},
+        {K::Label, "lblNotOnForm", 1, "fraWizard(7)", 4470, 170, 120, 285, "?",
+         "Not a control of the opened form; the wizard takes the name as typed all the same",
+         {kHidden, ForeColor(kGreyText)}},
         {K::CommandButton, "cmdAdd", 1, "fraWizard(7)", 3120, 540, 1095, 255, "&Add",
          "Add control to have it's maximum font size limited to list", {kDisabled}},
         {K::ListBox, "lstRestricted", 1, "fraWizard(7)", 2880, 870, 1575, 1425, nullptr,
@@ -333,6 +345,8 @@ std::vector<ControlRow> Rows() {
         {K::TextBox, "txtGeneralDeclarations", -1, "fraWizard(8)", 60, 525, 4455, 1545, nullptr,
          "Code to be added to General declarations section of form required to be resizable",
          codeBox},
+        {K::CommandButton, "cmdPreview", 0, "fraWizard(8)", 3645, 165, 855, 300, "Pre&view",
+         kPreviewTag, {kDisabled}},
         {K::Label, "Label14", -1, "fraWizard(8)", 50, 2160, 3555, 495,
          "Paste this code into General declarations on the form which you would like to be "
          "resizable.", "", {kSingleBorder, kWrapped}},
@@ -342,6 +356,8 @@ std::vector<ControlRow> Rows() {
         // Panel 9: the code for a form that has code, procedure by procedure.
         {K::Label, "lblCode", -1, "fraWizard(9)", 1530, 180, 1515, 195, "Code For Old Form",
          "Code to be added to a form which has already been coded", heading},
+        {K::CommandButton, "cmdPreview", 1, "fraWizard(9)", 3690, 90, 855, 285, "Pre&view",
+         kPreviewTag, {kDisabled}},
         {K::Label, "lblProcedure", 0, "fraWizard(9)", 75, 495, 975, 195, "Dec&larations", "",
          {kCentred}},
         {K::TextBox, "txtProcedures", 0, "fraWizard(9)", 1110, 405, 3435, 690, nullptr,

@@ -75,7 +75,9 @@ wizBelvo::wizBelvo(Host& host)
     : host_(host),
       form_(*host.AddForm(wizardwindow::kName)),
       placement_(*this, host.GetDesktop(), {mnPosition, mbSizeSet, CBVwizBelvo}),
-      listEditors_(host, form_, editorRows_) {
+      listEditors_(host, form_, editorRows_),
+      developerForm_(host.GetDesktop(), form_,
+                     [this] { return GatherCodeAnswers(form_, mnPosition, editorRows_); }) {
     (void)form_.Set("Caption", std::string(wizardwindow::kCaption));
     (void)form_.Set("Icon", std::string(wizardwindow::kIcon));
     (void)form_.Set("Width", wizardwindow::kInnerWidth + metrics::kFrameWidth);
@@ -119,6 +121,8 @@ void wizBelvo::InstallHandlers() {
         if (Control* control = ControlNamed(name))
             control->On("Click", [this, handler = handler](EventArgs&) { (this->*handler)(); });
     listEditors_.InstallHandlers();
+    listEditors_.OnNameTyped([this](int editor) { developerForm_.NameTyped(editor); });
+    developerForm_.InstallHandlers();
     InstallStatusLine();
     InstallCopyButtons(form_, host_.GetDesktop());
     if (Control* timer = ControlNamed("tmrFinished"))
@@ -222,7 +226,11 @@ void wizBelvo::Form_Resize() {
     if (!mbSizeSet) ShowSizeRatios();
 }
 
-void wizBelvo::Form_Unload() { CBVwizBelvo.reset(); }
+void wizBelvo::Form_Unload() {
+    CBVwizBelvo.reset();
+    // The preview goes with the window that opened it.
+    developerForm_.ClosePreview();
+}
 
 void wizBelvo::cmdCancel_Click() { host_.Unload(form_); }
 
@@ -310,6 +318,7 @@ void wizBelvo::cmdClear_Click() {
     }
     // 5. No row was ever added: the next Add starts the rows again at 0.
     listEditors_.Forget();
+    developerForm_.Forget();
     // 6. The small form back on the desktop picture.
     cmdReset_Click();
     // 7. The original size.

@@ -6,6 +6,7 @@
 
 #include "host/Value.h"
 #include "wizard/CodeAnswers.h"
+#include "wizard/DeveloperForm.h"
 #include "wizard/ListEditors.h"
 #include "wizard/Navigation.h"
 #include "wizard/PlacementPanels.h"
@@ -49,6 +50,8 @@ public:
     const EditorRows& Editors() const { return editorRows_; }
     // The window's instance; nullptr before load and after unload.
     const CBelvo* Resizer() const { return CBVwizBelvo.get(); }
+    // The developer's form opened on panel 0, and its preview.
+    const DeveloperForm& Developer() const { return developerForm_; }
 
     // The index of the selected member of an option-button array: the first, counting up from
     // 0, whose Value is True; 0 when none is (every array the wizard passes has one selected).
@@ -106,6 +109,7 @@ private:
     // Panels 1, 3 to 6 and the screen picture; after the fields it changes.
     PlacementPanels placement_;
     ListEditors listEditors_;
+    DeveloperForm developerForm_;
 };
 
 }  // namespace belvo

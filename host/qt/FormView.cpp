@@ -136,7 +136,7 @@ void FormView::Flush() {
         if (!window->updatesEnabled()) window->setUpdatesEnabled(true);
     if (!host_.Forms().empty())
         hadForms_ = true;
-    else if (hadForms_)
+    else if (hadForms_ && endsProgram_)
         QCoreApplication::quit();
 }
 

@@ -39,7 +39,7 @@ class QtDesktop;
 // The view gives the whole application the classic look (UseClassicLook) when it is made.
 //
 // When the last loaded form is unloaded, the view ends the event loop (QCoreApplication::quit):
-// the program is over when no form is left.
+// the program is over when no form is left (unless EndsProgram(false)).
 //
 // Make the view before the program adds its forms (forms already loaded are taken as they are);
 // the host must outlive it.
@@ -59,6 +59,10 @@ public:
     QWidget* WidgetOf(const Object& object) const override;
     // The outline of a drag under way, nullptr while nothing is dragged.
     QWidget* DragOutline() const;
+
+    // Whether the event loop ends when the host's last loaded form is unloaded (true at first);
+    // a guest host's view leaves it running for the program's own host.
+    void EndsProgram(bool ends) { endsProgram_ = ends; }
 
     // Shows now every change the model made that is not shown yet. Call it only where no host
     // handler is running (the view never does otherwise).
@@ -114,6 +118,7 @@ private:
     int running_ = 0;        // user input being handed to the model, nested calls included
     bool flushPosted_ = false;
     bool hadForms_ = false;
+    bool endsProgram_ = true;
     QObject context_;  // receiver of the posted flush and of Qt's signals, gone with the view
     std::unique_ptr<MouseInput> mouse_;
 };

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -29,6 +30,7 @@
 #include "host/Control.h"
 #include "host/Metrics.h"
 #include "host/Numbers.h"
+#include "host/qt/FormView.h"
 
 namespace belvo {
 namespace {
@@ -243,5 +245,24 @@ void QtDesktop::DoEvents() {
     --lettingEventsRun_;
     sincePump_.start();
 }
+
+std::optional<std::string> QtDesktop::GetOpenFileName(const std::string& title,
+                                                      const std::string& filter) {
+    QFileDialog dialog(nullptr, QString::fromStdString(title), QString(),
+                       QString::fromStdString(filter));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // The program ends when its forms are gone (FormView), not when this window closes.
+    dialog.setAttribute(Qt::WA_QuitOnClose, false);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().front().toStdString();
+}
+
+void QtDesktop::ShowHost(Host& guest) {
+    auto view = std::make_unique<FormView>(guest, [this] { return LettingEventsRun(); });
+    view->EndsProgram(false);
+    guests_[&guest] = std::move(view);
+}
+
+void QtDesktop::ForgetHost(Host& guest) { guests_.erase(&guest); }
 
 }  // namespace belvo

@@ -15,6 +15,8 @@ class QTimer;
 
 namespace belvo {
 
+class FormView;
+
 // The desktop of the running program, on Qt Widgets.
 //
 // A QApplication must exist before a QtDesktop is made and must outlive it; every member runs on
@@ -81,6 +83,14 @@ public:
     // that arrives meanwhile waits no longer than that, which nobody notices.
     void DoEvents() override;
     static constexpr qint64 kPumpInterval = 10'000'000;  // nanoseconds
+
+    // A modal QFileDialog over the whole application, `filter` as Qt's name filters take it.
+    std::optional<std::string> GetOpenFileName(const std::string& title,
+                                               const std::string& filter) override;
+    // A FormView of its own for the guest, which leaves the event loop running when the guest's
+    // last form is unloaded.
+    void ShowHost(Host& guest) override;
+    void ForgetHost(Host& guest) override;
     // Whether a DoEvents is running further up the call stack: the handler that called it is
     // still in the middle of its work, so a view must not show that work half done.
     bool LettingEventsRun() const { return lettingEventsRun_ > 0; }
@@ -91,6 +101,7 @@ private:
     QObject timerOwner_;  // parent of every QTimer below, and of stopped ones not yet deleted
     std::map<Control*, QTimer*> timers_;
     std::unique_ptr<QTextBrowser> help_;
+    std::map<Host*, std::unique_ptr<FormView>> guests_;
     int lettingEventsRun_ = 0;  // DoEvents calls under way, nested ones included
     QElapsedTimer sincePump_;   // since the latest DoEvents that let events run
 };

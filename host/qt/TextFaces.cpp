@@ -1,5 +1,6 @@
 // The faces that show text: text boxes, labels and list boxes.
 
+#include <QCompleter>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +54,19 @@ public:
             setAlignment(Horizontal(model) | Qt::AlignVCenter);
             setReadOnly(model.Flag(Member::Locked));
         }
+        if ((aspects & aspect::kItems) != 0) OfferTexts(model.Items());
+    }
+
+private:
+    void OfferTexts(const std::vector<std::string>& texts) {
+        if (texts.empty() && completer() == nullptr) return;
+        QStringList offers;
+        for (const std::string& text : texts) offers.append(QString::fromStdString(text));
+        auto* offer = new QCompleter(offers, this);  // the box owns it
+        offer->setCaseSensitivity(Qt::CaseInsensitive);
+        QCompleter* old = completer();
+        setCompleter(offer);
+        if (old != nullptr) old->deleteLater();
     }
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStringListModel>
 #include <functional>
 
 #include "tests/qt/ViewFixture.h"
@@ -189,6 +191,20 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(list->item(0)->text(), "cmdCancel");
                       EXPECT_EQ(list->currentRow(), 1);
                   }},
+        ModelCase{
+            "TextBoxOffersItsTexts", ControlKind::TextBox,
+            [](Control& c) {
+                c.OfferTexts({"cmdOK", "txtItem(2)*"});
+                c.OfferTexts({"cmdOK", "cmdCancel", "txtItem(2)*"});
+            },
+            [](QWidget* w, ViewTest&) {
+                QCompleter* offer = qobject_cast<QLineEdit*>(w)->completer();
+                ASSERT_NE(offer, nullptr);
+                EXPECT_EQ(offer->caseSensitivity(), Qt::CaseInsensitive);
+                auto* model = qobject_cast<QStringListModel*>(offer->model());
+                ASSERT_NE(model, nullptr);
+                EXPECT_EQ(model->stringList(), QStringList({"cmdOK", "cmdCancel", "txtItem(2)*"}));
+            }},
         ModelCase{"ScrollBarRange", ControlKind::VScrollBar,
                   [](Control& c) {
                       c.Set("Max", 20.0);

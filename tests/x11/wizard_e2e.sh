@@ -213,3 +213,52 @@ placement_steps() {
     echo "wizard_e2e: the small form dragged through two cells and the memory box's name copied"
 }
 placement_steps
+
+# The developer's own form: the example form opened through the file dialog (its path typed into
+# it), its name and its code found in the answers (the declarations copied on panel 9 name its
+# instance), then previewed from the code panel in a window of its own that follows a resize and
+# closes without ending the wizard.
+open_form_steps() {
+    local example
+    example="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/docs/examples/frmOrders.frm"
+    export XDG_CONFIG_HOME="$work/open-form-config"
+    start
+    sleep 0.5
+    click 303 50  # txtFormName, so that the window has the keyboard
+    xdotool key alt+o  # "&Open Form..."
+    dialog_shown() { xdotool search --onlyvisible --name '^Open Form$' >/dev/null 2>&1; }
+    within "Open Form... showed no file dialog" dialog_shown
+    sleep 0.5
+    xdotool type --delay 10 "$example"
+    xdotool key Return
+    dialog_gone() { ! dialog_shown; }
+    within "the file dialog did not close on the typed path" dialog_gone
+    sleep 0.3
+    xdotool key alt+i  # "Only Resolution &Independence"
+    xdotool key Return  # Next: the form has code, so the code for an old form
+    sleep 0.3
+    xdotool key alt+c  # "&Copy": the declarations
+    declared() {
+        [[ "$(xclip -selection clipboard -o 2>/dev/null)" == "Private CBVfrmOrders As New CBelvo "* ]]
+    }
+    within "the opened form's name did not reach the code on panel 9" declared
+    xdotool key alt+v  # "Pre&view"
+    preview_shown() { xdotool search --onlyvisible --name '^Orders$' >/dev/null 2>&1; }
+    within "Preview showed no window of the form" preview_shown
+    local preview
+    preview="$(xdotool search --onlyvisible --name '^Orders$' | head -1)"
+    xdotool windowsize "$preview" 600 420
+    preview_resized() {
+        eval "$(xdotool getwindowgeometry --shell "$preview")"
+        [[ "$WIDTH" == 600 && "$HEIGHT" == 420 ]]
+    }
+    within "the preview did not take its new size" preview_resized
+    sleep 0.5
+    xdotool windowclose "$preview"
+    within "the preview's window did not close" eval '! preview_shown'
+    kill -0 "$app" 2>/dev/null || fail "closing the preview ended the wizard"
+    xdotool windowfocus --sync "$window" key Escape
+    within "Esc did not end the run with the preview" ended
+    echo "wizard_e2e: the example form opened through the file dialog, its code copied and its preview resized"
+}
+open_form_steps
