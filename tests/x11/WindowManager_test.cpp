@@ -87,8 +87,16 @@ protected:
         ASSERT_TRUE(xdotool.waitForStarted());
         while (xdotool.state() != QProcess::NotRunning) QTest::qWait(10);
         ASSERT_EQ(xdotool.exitCode(), 0) << xdotool.readAllStandardError().toStdString();
-        // The window manager's last word, and the window's settling after it.
-        QTest::qWait(1000);
+        // The window manager's last word, and the window's settling after it: the window's size
+        // the same as the model's for a good while, or five seconds on a busy machine.
+        QElapsedTimer waited;
+        waited.start();
+        QElapsedTimer steady;
+        steady.start();
+        while (waited.elapsed() < 5000 && (waited.elapsed() < 1000 || steady.elapsed() < 500)) {
+            QTest::qWait(20);
+            if (Window().size() != ModelInner()) steady.restart();
+        }
     }
 
     QSize ModelInner() {
