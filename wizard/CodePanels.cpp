@@ -26,18 +26,14 @@ constexpr std::pair<const char*, const char*> kCopies[] = {
     {"cmdCopy(3)", kProcedureBoxes[3]},
 };
 
-void SetText(Form& window, const char* box, const char* property, const std::string& text) {
-    if (Control* control = ControlByFullName(window, box)) (void)control->Set(property, text);
-}
-
 }  // namespace
 
 void ShowGeneratedCode(Form& window, const GeneratedCode& code) {
     static_assert(std::size(kProcedureBoxes) == std::tuple_size_v<decltype(code.txtProcedures)>);
     for (std::size_t i = 0; i < code.txtProcedures.size(); ++i)
-        SetText(window, kProcedureBoxes[i], "Text", code.txtProcedures[i]);
-    SetText(window, kProcedureBoxes[0], "Tag", code.txtProcedures0Tag);
-    SetText(window, "txtGeneralDeclarations", "Text", code.txtGeneralDeclarations);
+        SetNamed(window, kProcedureBoxes[i], "Text", code.txtProcedures[i]);
+    SetNamed(window, kProcedureBoxes[0], "Tag", code.txtProcedures0Tag);
+    SetNamed(window, "txtGeneralDeclarations", "Text", code.txtGeneralDeclarations);
 }
 
 void InstallCopyButtons(Form& window, Desktop& desktop) {

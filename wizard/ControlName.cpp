@@ -25,4 +25,14 @@ Control* ControlByFullName(const Form& form, std::string_view fullName) {
     return array != nullptr ? array->Item(index) : nullptr;
 }
 
+void SetNamed(const Form& form, std::string_view fullName, std::string_view property, Value value) {
+    if (Control* control = ControlByFullName(form, fullName))
+        (void)control->Set(property, std::move(value));
+}
+
+double NumberOfNamed(const Form& form, std::string_view fullName, std::string_view property) {
+    const Control* control = ControlByFullName(form, fullName);
+    return control != nullptr ? control->Number(property) : 0;
+}
+
 }  // namespace belvo

@@ -71,12 +71,11 @@ Control* PlacementPanels::Named(const std::string& fullName) const {
 }
 
 void PlacementPanels::Set(const std::string& fullName, const char* property, Value value) const {
-    if (Control* control = Named(fullName)) (void)control->Set(property, std::move(value));
+    SetNamed(form_, fullName, property, std::move(value));
 }
 
 double PlacementPanels::Number(const std::string& fullName, const char* property) const {
-    const Control* control = Named(fullName);
-    return control != nullptr ? control->Number(property) : 0;
+    return NumberOfNamed(form_, fullName, property);
 }
 
 bool PlacementPanels::Checked(const char* name) const { return Number(name, "Value") == 1; }
@@ -106,16 +105,14 @@ void PlacementPanels::InstallHandlers() {
     if (Control* smallForm = Named(kSmallForm))
         smallForm->On("DragDrop", [this](EventArgs& args) { imgForm_DragDrop(args.x, args.y); });
 
-    const std::pair<const char*, void (PlacementPanels::*)()> clicks[] = {
+    const ClickRow<PlacementPanels> clicks[] = {
         {"cmdReset", &PlacementPanels::cmdReset_Click},
         {"cmdSizeSet", &PlacementPanels::cmdSizeSet_Click},
         {"chkRemember", &PlacementPanels::chkRemember_Click},
         {"chkUserRemember", &PlacementPanels::chkUserRemember_Click},
         {"chkAutoResize", &PlacementPanels::chkAutoResize_Click},
     };
-    for (const auto& [name, handler] : clicks)
-        if (Control* control = Named(name))
-            control->On("Click", [this, handler = handler](EventArgs&) { (this->*handler)(); });
+    InstallClicks<PlacementPanels>(form_, *this, clicks);
     const std::pair<const char*, const char*> copies[] = {
         {"cmdRemCopy", kMemorySwitch},
         {"cmdCopyChkFont", kAutoFontSwitch},

@@ -93,19 +93,18 @@ Control* wizBelvo::ControlNamed(const std::string& fullName) const {
 }
 
 void wizBelvo::Set(const std::string& fullName, const char* property, Value value) const {
-    if (Control* control = ControlNamed(fullName)) (void)control->Set(property, std::move(value));
+    SetNamed(form_, fullName, property, std::move(value));
 }
 
 double wizBelvo::Number(const std::string& fullName, const char* property) const {
-    Control* control = ControlNamed(fullName);
-    return control != nullptr ? control->Number(property) : 0;
+    return NumberOfNamed(form_, fullName, property);
 }
 
 void wizBelvo::InstallHandlers() {
     form_.On("Load", [this](EventArgs&) { Form_Load(); });
     form_.On("Resize", [this](EventArgs&) { Form_Resize(); });
     form_.On("Unload", [this](EventArgs&) { Form_Unload(); });
-    const std::vector<std::pair<const char*, void (wizBelvo::*)()>> clicks = {
+    const ClickRow<wizBelvo> clicks[] = {
         {"cmdNext", &wizBelvo::cmdNext_Click},
         {"cmdSmallNext", &wizBelvo::cmdNext_Click},
         {"cmdBack", &wizBelvo::cmdBack_Click},
@@ -117,9 +116,7 @@ void wizBelvo::InstallHandlers() {
         {"chkHelp", &wizBelvo::chkHelp_Click},
         {"chkBVAutoFontSize", &wizBelvo::chkBVAutoFontSize_Click},
     };
-    for (const auto& [name, handler] : clicks)
-        if (Control* control = ControlNamed(name))
-            control->On("Click", [this, handler = handler](EventArgs&) { (this->*handler)(); });
+    InstallClicks<wizBelvo>(form_, *this, clicks);
     listEditors_.InstallHandlers();
     listEditors_.OnNameTyped([this](int editor) { developerForm_.NameTyped(editor); });
     developerForm_.InstallHandlers();
