@@ -104,11 +104,12 @@ DeveloperForm::DeveloperForm(Desktop& desktop, Form& window, std::function<CodeA
     : desktop_(desktop), window_(window), answers_(std::move(answers)) {}
 
 void DeveloperForm::InstallHandlers() {
-    if (Control* open = ControlByFullName(window_, "cmdOpenForm"))
-        open->On("Click", [this](EventArgs&) { cmdOpenForm_Click(); });
-    for (const char* button : {"cmdPreview(0)", "cmdPreview(1)"})
-        if (Control* preview = ControlByFullName(window_, button))
-            preview->On("Click", [this](EventArgs&) { cmdPreview_Click(); });
+    const ClickRow<DeveloperForm> clicks[] = {
+        {"cmdOpenForm", &DeveloperForm::cmdOpenForm_Click},
+        {"cmdPreview(0)", &DeveloperForm::cmdPreview_Click},
+        {"cmdPreview(1)", &DeveloperForm::cmdPreview_Click},
+    };
+    InstallClicks<DeveloperForm>(window_, *this, clicks);
 }
 
 void DeveloperForm::cmdOpenForm_Click() {
